@@ -1,0 +1,45 @@
+# The two commands a fresh machine needs: `make run` and `make test`. Everything else is for developers.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+ARGS ?=
+
+.PHONY: all deps configure build run headless test sanitize fuzz bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+# Builds and opens the game in a window (use ARGS=--headless on a machine without a display).
+run: build
+	./$(BUILD_DIR)/src/app/morvessa $(ARGS)
+
+headless: build
+	./$(BUILD_DIR)/src/app/morvessa --headless --frames 500 $(ARGS)
+
+test: build
+	ctest --preset $(PRESET)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/run-fuzzers build/fuzz
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build
