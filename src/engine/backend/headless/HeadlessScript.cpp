@@ -1,0 +1,115 @@
+#include "engine/backend/headless/HeadlessScript.h"
+
+#include "engine/text/InvariantNumber.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') {
+            ++at;
+        }
+        if (at > start) {
+            words.push_back(line.substr(start, at - start));
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
+{
+    HeadlessScript script;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        const auto words = Words(line);
+        if (words.empty()) {
+            continue;
+        }
+        auto fail = [lineNumber](const std::string& why) {
+            return Result<HeadlessScript>::Fail(fmt::format("line {0}: {1}", lineNumber, why));
+        };
+        ScriptCommand command;
+        command.line = lineNumber;
+        const std::string_view verb = words[0];
+        if (verb == "step") {
+            if (words.size() != 2) {
+                return fail("step takes one frame count");
+            }
+            const auto frames = InvariantNumber::ParseInt64(words[1]);
+            if (!frames || *frames < 0 || *frames > 100'000'000) {
+                return fail(fmt::format("\"{0}\" is not a frame count", words[1]));
+            }
+            command.kind = ScriptCommand::Kind::Step;
+            command.frames = static_cast<int>(*frames);
+        } else if (verb == "tap") {
+            if (words.size() != 3) {
+                return fail("tap takes two coordinates");
+            }
+            const auto x = InvariantNumber::ParseDouble(words[1]);
+            const auto y = InvariantNumber::ParseDouble(words[2]);
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
+                return fail(fmt::format("\"{0} {1}\" is not a screen point", words[1], words[2]));
+            }
+            command.kind = ScriptCommand::Kind::Tap;
+            command.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (verb == "press") {
+            if (words.size() != 2) {
+                return fail("press takes one widget name");
+            }
+            command.kind = ScriptCommand::Kind::Press;
+            command.widget = std::string(words[1]);
+        } else if (verb == "quit") {
+            if (words.size() != 1) {
+                return fail("quit takes nothing");
+            }
+            command.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail(fmt::format("unknown command \"{0}\"", verb));
+        }
+        script._commands.push_back(std::move(command));
+        if (end == text.size()) {
+            break;
+        }
+    }
+    return script;
+}
+
+Result<HeadlessScript> HeadlessScript::Load(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Result<HeadlessScript>::Fail(fmt::format("the script {0} could not be opened", path.string()));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = Parse(text.str());
+    if (!parsed) {
+        return Result<HeadlessScript>::Fail(fmt::format("{0}: {1}", path.string(), parsed.ErrorMessage()));
+    }
+    return parsed;
+}
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/delegate/Delegate.h"
+
+#include "engine/scene/World.h"
+#include "support/CoreTestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+class Listener : public Component
+{
+public:
+    int calls = 0;
+    void OnEvent(int value) { calls += value; }
+    void OnOther(int value) { calls -= value; }
+    virtual void OnVirtual(int) {}
+};
+
+struct Plain
+{
+    int calls = 0;
+    void OnEvent(int value) { calls += value; }
+};
+
+void FreeHandler(int) {}
+
+TEST(Delegate, EqualityFollowsTargetAndMethod)
+{
+    Testing::CoreTestWorld test;
+    auto& a = test.GetWorld().CreateObject("a").AddComponent<Listener>();
+    auto& b = test.GetWorld().CreateObject("b").AddComponent<Listener>();
+    Plain plain;
+    struct DerivedPlain : Plain
+    {
+    } derived;
+    using D = Delegate<void(int)>;
+    auto lambda = [](int) {};
+    const D lambdaDelegate(lambda);
+
+    struct Case
+    {
+        const char* what;
+        D left;
+        D right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"same object, same method", D(&a, &Listener::OnEvent), D(&a, &Listener::OnEvent), true},
+        {"same object, other method", D(&a, &Listener::OnEvent), D(&a, &Listener::OnOther), false},
+        {"other object, same method", D(&a, &Listener::OnEvent), D(&b, &Listener::OnEvent), false},
+        {"virtual method", D(&a, &Listener::OnVirtual), D(&a, &Listener::OnVirtual), true},
+        {"inherited method through the derived and the base pointer", D(&derived, &Plain::OnEvent),
+         D(static_cast<Plain*>(&derived), &Plain::OnEvent), true},
+        {"plain object", D(&plain, &Plain::OnEvent), D(&plain, &Plain::OnEvent), true},
+        {"a lambda and its copy", lambdaDelegate, lambdaDelegate, true},
+        {"the same lambda wrapped twice", D(lambda), D(lambda), false},
+        {"a free function wrapped twice", D(&FreeHandler), D(&FreeHandler), false},
+        {"a lambda and a bound method", D(lambda), D(&a, &Listener::OnEvent), false},
+        {"two empty delegates", D(), D(), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.left == c.right, c.equal) << c.what;
+    }
+}
+
+TEST(Delegate, ADestroyedTargetIsSkipped)
+{
+    Testing::CoreTestWorld test;
+    auto& listener = test.GetWorld().CreateObject("a").AddComponent<Listener>();
+    Delegate<void(int)> bound(&listener, &Listener::OnEvent);
+    int lambdaCalls = 0;
+    auto tied = Delegate<void(int)>::Bound(&listener, [&](int v) { lambdaCalls += v; });
+    bound(2);
+    tied(3);
+    EXPECT_EQ(listener.calls, 2);
+    EXPECT_EQ(lambdaCalls, 3);
+
+    Destroy(&listener.Owner());
+    EXPECT_FALSE(bound.IsAlive());
+    EXPECT_FALSE(tied.IsAlive());
+    bound(5); // skipped, although the memory is still there until the frame ends
+    tied(5);
+    EXPECT_EQ(listener.calls, 2);
+    EXPECT_EQ(lambdaCalls, 3);
+    test.Step();
+    bound(5); // and after the memory is gone
+    EXPECT_EQ(Delegate<int()>()(), 0) << "an empty delegate yields a default result";
+}
+
+} // namespace
