@@ -1,8 +1,12 @@
-// The morvessa executable. Its command line grows with the engine; for now it only starts and stops.
-#include <cstdio>
+// The morvessa executable: parses the command line and runs the game (see CommandLine.h).
+#include "app/Application.h"
+#include "app/CommandLine.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("morvessa");
-    return 0;
+    const App::ParseOutcome parsed = App::ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        return parsed.exitCode;
+    }
+    return App::Run(*parsed.options);
 }

@@ -1,0 +1,36 @@
+// The executable's command line:
+//   --headless        run without a window (fixed 0.02 s frames, as fast as possible)
+//   --frames N        stop after N frames in all (counting the frames a script steps)
+//   --seed N          seed of the shared random generator (a headless run uses 1 when not given)
+//   --data-dir DIR    the persistent data folder (log, preferences, saves)
+//   --script FILE     scripted input for a headless run (see HeadlessScript.h)
+//   --screenshot FILE after the frames, write the window's picture to FILE as a PNG (not with --headless)
+//   --help            this list
+// Bad arguments print a message naming the problem and give a non-zero exit code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct Options
+{
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+};
+
+struct ParseOutcome
+{
+    std::optional<Options> options; // empty when the program should exit at once
+    int exitCode = 0;               // for an early exit: 0 after --help, non-zero for bad arguments
+};
+
+ParseOutcome ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace App

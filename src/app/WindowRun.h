@@ -1,0 +1,25 @@
+// How the executable runs the game in a window (the default without --headless): it opens the window,
+// runs frames until the window is closed, the game quits, the process is interrupted or --frames frames
+// have run, and with --screenshot FILE writes the last frame to FILE as a PNG. A screenshot run steps
+// fixed 0.02 s frames drawn on the CPU (kScreenshotFrames of them unless --frames says otherwise), so the
+// same command gives the same picture. Without a display it says so, points to --headless and fails.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+class World;
+}
+
+namespace App {
+
+inline constexpr std::int64_t kScreenshotFrames = 100;
+
+// Returns the process exit code; framesRun receives the frames that ran.
+int RunInWindow(Engine::World& world, const Options& options, const std::function<bool()>& interrupted,
+                std::int64_t& framesRun);
+
+} // namespace App

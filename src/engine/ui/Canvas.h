@@ -1,0 +1,108 @@
+// Canvas: the root of a tree of interface objects, and how that tree meets the screen.
+//
+// Render modes:
+//  - ScreenOverlay: drawn over everything, in screen pixels. The canvas rect covers the screen; its world
+//    space is the screen's pixel space (origin bottom-left) scaled by the scale factor.
+//  - ScreenCamera: like an overlay, but placed planeDistance in front of its world camera and drawn by it
+//    (depth-sorted with the 3D world); without a world camera it behaves as an overlay.
+//  - WorldSpace: a rect in the world like any object (health bars, tile labels); its world camera, or the
+//    main camera, is the one pointer events are seen through.
+// The scale factor comes from a CanvasScaler on the same object (1 without one); interface units are
+// pixels divided by it.
+//
+// A canvas inside another canvas draws within its parent's order unless it overrides sorting; then it
+// sorts by its own sorting order like a root canvas. Draw order across canvases: camera and world
+// canvases first (by their camera's depth, then sorting order), overlays last (by sorting order); equal
+// orders keep the order in which the canvases were enabled. Inside one canvas, graphics draw in
+// hierarchy order (a later sibling draws over an earlier one, children over their parent).
+//
+// Each frame, in the input phase and again before presenting, root canvases are placed on the screen and
+// their layouts (aspect fitters, layout groups, content fitters) rebuilt; ForceUpdateCanvases does the
+// same at once. A renderer reads DrawOrder() for every visible graphic, back to front, and each graphic's
+// canvas for how to place it.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Graphic;
+class RectTransform;
+
+enum class RenderMode
+{
+    ScreenOverlay,
+    ScreenCamera,
+    WorldSpace,
+};
+
+class Canvas : public Component
+{
+public:
+    Canvas();
+
+    RenderMode GetRenderMode() const { return _mode; }
+    void SetRenderMode(RenderMode mode) { _mode = mode; }
+    // Null when none is set (or it was destroyed).
+    Camera* WorldCamera() const { return _camera.Get(); }
+    void SetWorldCamera(Camera* camera);
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // The sorting order this canvas draws with: its own when it is a root or overrides sorting, else its
+    // parent canvas's.
+    int EffectiveSortingOrder() const;
+
+    float ScaleFactor() const;
+    void SetScaleFactor(float factor);
+
+    bool IsRootCanvas() const;
+    // This canvas when it is a root, else the root above it.
+    Canvas* RootCanvas();
+    // The canvas that sorts this one: itself when root or overriding, else the nearest such parent.
+    Canvas* SortingCanvas();
+    // The mode of the root canvas, which decides how the whole tree is placed.
+    RenderMode EffectiveRenderMode();
+    // The camera pointer events are seen through: none for an overlay (or a camera canvas without one),
+    // the world camera for a camera canvas, the world camera or the main camera for a world canvas.
+    Camera* EventCamera();
+
+    RectTransform& Rect() const;
+
+    // Enabled canvases of the current world, in the order they were enabled.
+    static std::vector<Canvas*> All();
+    // The canvas on the active object with that tag (or the first canvas below it), or null.
+    static Canvas* FindWithTag(std::string_view tag);
+    // Places every root canvas and rebuilds every layout now.
+    static void ForceUpdateCanvases();
+    // Every graphic to draw, back to front (enabled, active, under an enabled canvas).
+    static std::vector<Graphic*> DrawOrder();
+
+    // Places this root canvas on the screen (nothing for world canvases and nested ones).
+    void PlaceRoot();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderMode _mode = RenderMode::ScreenOverlay;
+    Ref<Camera> _camera;
+    float _planeDistance = 100.0f;
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    float _scaleFactor = 1.0f;
+    std::uint64_t _enableOrder = 0; // breaks ties in the draw order
+};
+
+} // namespace Engine

@@ -1,0 +1,172 @@
+#include "game/managements/core/Startup.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "game/managements/core/MainConfiguration.h"
+#include "game/managements/core/MainManager.h"
+#include "game/managements/core/UIManager.h"
+#include "game/managements/handlers/DefaultJsonHandler.h"
+#include "game/services/core/AppService.h"
+#include "game/services/core/GameAnalyticService.h"
+#include "game/services/core/UserInterfaceService.h"
+#include "game/systems/NewUISystem.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
+#include "voskari/event_system/core/EventSystem.h"
+#include "voskari/pool_system/core/CompondInitializer.h"
+#include "voskari/pool_system/core/PoolSystem.h"
+#include "voskari/resource_system/core/ResourceSystem.h"
+#include "voskari/storage_system/core/FileHandler.h"
+#include "voskari/storage_system/core/StorageSystem.h"
+#include "voskari/task_system/core/TaskSystem.h"
+
+#include <string>
+
+namespace Managements::Core {
+
+namespace {
+
+using Voskari::DependencyInjection::Extensions::GetService;
+namespace Event = Voskari::EventDomain;
+namespace Storage = Voskari::StorageSystem;
+namespace Task = Voskari::TaskDomain;
+namespace Resource = Voskari::ResourceDomain;
+namespace Pool = Voskari::PoolDomain;
+namespace UI = Voskari::UIDomain;
+
+} // namespace
+
+// The start-up list. Its order is the order of registration, of creation (dependencies aside), of the
+// loading operations and of the initialisation calls; the row numbers are the list's own. A row whose
+// implementation is not part of the game yet stays a comment at its place.
+void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObject& startupObject)
+{
+    /*  1 */ collection.AddSingleton<MainManager, MainManager>(startupObject.GetComponent<MainManager>(),
+                                                               nullptr);
+    /*  2 */ collection.AddSingleton<UIManager, UIManager>(startupObject.GetComponent<UIManager>(), nullptr);
+    /*  3 */ collection.AddSingleton<Event::Abstraction::IEvent, Event::Core::EventSystem>(nullptr);
+    /*  4    IAudioEffect -> AudioSystem (instance: the scene's AudioSystem) */
+    /*  5 */ collection.AddSingleton<Task::Abstraction::IUpdateTask, Task::Core::TaskSystem>(nullptr);
+    /*  6 */ collection.AddSingleton<Task::Abstraction::ITaskRunner, Task::Core::TaskSystem>(nullptr);
+    /*  7 */ collection.AddSingleton<Task::Abstraction::ITimerTask, Task::Core::TaskSystem>(nullptr);
+    /*  8 */ collection.AddSingleton<Pool::Abstraction::IPool, Pool::Core::PoolSystem>(
+        &Pool::Core::PoolSystem::WaitForLoading);
+    /*  9 */ collection
+        .AddSingleton<Pool::Abstraction::IBehaviorInitializer<std::string>, Pool::Core::CompondInitializer>(
+            nullptr);
+    /* 10    ISettingService -> SettingService */
+    /* 11 */ collection
+        .AddSingleton<Resource::Abstraction::IVariableDatabase, Resource::Core::ResourceSystem>(
+            &Resource::Core::ResourceSystem::WaitForLoading);
+    /* 12 */ collection.AddSingleton<Resource::Abstraction::IContentDatabase, Resource::Core::ResourceSystem>(
+        nullptr);
+    /* 13 */ collection.AddSingleton<Resource::Abstraction::ISpriteDatabase, Resource::Core::ResourceSystem>(
+        nullptr);
+    /* 14 */ collection.AddSingleton<UI::Abstraction::IUIOperation, UI::Core::NewUISystem>(nullptr);
+    /* 15 */ collection.AddSingleton<Storage::Abstraction::IStorageSerializationHandler,
+                                     Managements::Handlers::DefaultJsonHandler>(nullptr);
+    /* 16 */ collection.AddSingleton<Storage::Abstraction::IStorage, Storage::Core::StorageSystem>(
+        &Storage::Core::StorageSystem::WaitForLoading);
+    /* 17 */ collection.AddSingleton<Storage::Abstraction::IStorageConfig, MainConfiguration>(nullptr);
+    /* 18 */ collection.AddSingleton<Storage::Abstraction::IStorageOperation, Storage::Core::StorageSystem>(
+        nullptr);
+    /* 19 */ collection.AddSingleton<Storage::Abstraction::IPersistDataHandler, Storage::Core::FileHandler>(
+        nullptr);
+    /* 20    INotificationHandler -> AndroidNotificationHandler */
+    /* 21    INotificationService -> NotificationService */
+    /* 22    IEngagement -> EngagementSystem (loading: EngagementSystem::WaitForLoading) */
+    /* 23 */ collection.AddSingleton<UI::Abstraction::IUIEventHandler, UIManager>(
+        startupObject.GetComponent<UIManager>(), nullptr);
+    // The loading operation comes with the second registration of NewUISystem and so is not kept: the
+    // untyped show waits for the screen configuration itself.
+    /* 24 */ collection.AddSingleton<UI::Abstraction::IScreenStack, UI::Core::NewUISystem>(
+        &UI::Core::NewUISystem::WaitForLoading);
+    /* 25 */ collection.AddSingleton<UI::Abstraction::IToast, UI::Core::NewUISystem>(nullptr);
+    /* 26 */ collection.AddSingleton<UI::Abstraction::IAspectRatio, UI::Core::NewUISystem>(nullptr);
+    /* 27    ILocationService -> LocationService */
+    /* 28    IMissionService -> MissionService */
+    /* 29 */ collection.AddSingleton<Resource::Abstraction::IResourceConfig, MainConfiguration>(nullptr);
+    /* 30 */ collection.AddSingleton<Services::Abstraction::IAppService, Services::Core::AppService>(nullptr);
+    /* 31    LevelManager -> LevelManager */
+    /* 32    ILevelService -> LevelService */
+    /* 33    ILevelFactory -> LevelFactory */
+    /* 34    IVibrationService -> VibrationService */
+    /* 35    ILocalization -> LocalizationSystem */
+    /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
+    /* 37    ICurrencyService -> CurrencyService */
+    /* 38    IProgressService -> ProgressService */
+    /* 39    IDailyRewardService -> DailyRewardService */
+    /* 40    ITileService -> TileService */
+    /* 41    IHeroUpgradeService -> HeroUpgradeService */
+    /* 42    IWaveService -> StagesService */
+    /* 43    ITutorialService -> TutorialService */
+    /* 44    IPerkService -> PerkService */
+    /* 45    IHeroService -> HeroService */
+    /* 46 */ collection
+        .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(
+            nullptr);
+    /* 47    IParticlePreviewService -> ParticlePreviewService */
+}
+
+void Startup::Awake()
+{
+    // Nothing awaits the routine: a failed build reaches the log when the routine ends.
+    Engine::Task<void> routine = StartupRoutine(Engine::Ref<Startup>(this));
+    (void)routine;
+}
+
+Engine::Task<void> Startup::StartupRoutine(Engine::Ref<Startup> self)
+{
+    ServiceCollection collection{std::string(INIT_METHOD_NAME)};
+    RegisterServices(collection, self->Owner());
+    self->GetWorld().Settings().neverSleep = true;
+    const ServiceCollection::OnDone onDone = [self](IServiceProvider* serviceProvider) {
+        if (Startup* startup = self.Get()) {
+            startup->StartupDone(serviceProvider);
+        }
+    };
+    // Kept in a local before it is awaited: clang 14 mishandles temporaries inside a co_await expression.
+    Engine::Task<void> build = collection.Build(onDone);
+    co_await build;
+}
+
+void Startup::StartupDone(IServiceProvider* serviceProvider)
+{
+    // 1. Frame pacing.
+    Engine::FrameSettings& settings = GetWorld().Settings();
+    settings.runInBackground = true;
+    settings.targetFrameRate = 50;
+    settings.vSyncCount = 2;
+
+    // 2. The per-frame actions.
+    if (auto* updateTask = GetService<Task::Abstraction::IUpdateTask>(serviceProvider)) {
+        updateTask->EnableUpdate();
+    }
+
+    // 3. The UI manager again (static screen locator and the screen stack's per-frame step).
+    if (auto* uiManager = GetService<UIManager>(serviceProvider)) {
+        uiManager->Initialization(serviceProvider);
+    }
+
+    // 4. the tutorial service, its indicator and overlay; 5. the analytics and social-network clients;
+    // 6. the splash screen: with their pieces.
+
+    // 7.
+    _isStarted = true;
+
+    // 8. The startup event; the level manager shows the main menu on it.
+    if (auto* events = GetService<Event::Abstraction::IEvent>(serviceProvider)) {
+        events->BroadcastStartupEvent(serviceProvider);
+    }
+
+    // 9. The level-loading camera hand-over; 10. the particle sound player: with their pieces.
+
+    // 11. Removed at the end of this frame; the rest of the list still runs.
+    Engine::Destroy(this);
+
+    // 12. The particle manager; 13. the location service; 14. the wave progress bar: with their pieces.
+
+    Engine::Log::Info("Start-up done");
+}
+
+} // namespace Managements::Core

@@ -1,0 +1,28 @@
+#include "game/scenes/MainSceneBuilder.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/managements/core/MainManager.h"
+#include "game/managements/core/Startup.h"
+#include "game/managements/core/UIManager.h"
+#include "game/templates/UiTemplates.h"
+
+#include <string>
+
+namespace Scenes {
+
+void MainSceneBuilder::Build(Engine::Scene& scene)
+{
+    // The screen stack's canvases and panels, named by "UIMainConfig".
+    Templates::UiTemplates::Register(scene.GetWorld());
+    Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
+    startupObject.AddComponent<Managements::Core::MainManager>();
+    startupObject.AddComponent<Managements::Core::UIManager>();
+    startupObject.AddComponent<Managements::Core::Startup>();
+}
+
+void MainSceneBuilder::Register(Engine::World& world)
+{
+    world.RegisterScene(std::string(SCENE_NAME), &MainSceneBuilder::Build);
+}
+
+} // namespace Scenes

@@ -1,0 +1,20 @@
+#include "quillon/core/GameAnalyticHandler.h"
+
+#include "engine/clients/AnalyticsClient.h"
+
+namespace Quillon::Core::Internal {
+
+void GameAnalyticHandler::Setup()
+{
+    Engine::Clients::AnalyticsClient::Current().Initialize();
+    isInitialized = true;
+}
+
+void GameAnalyticHandler::CustomEvent(std::string_view eventName)
+{
+    if (!isInitialized)
+        return;
+    Engine::Clients::AnalyticsClient::Current().DesignEvent(eventName);
+}
+
+} // namespace Quillon::Core::Internal

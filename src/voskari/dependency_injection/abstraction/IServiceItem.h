@@ -1,0 +1,42 @@
+// IServiceItem: the record of one singleton implementation, as the build drives it.
+//
+// The implementation's address is handed around untyped (as the implementation type, never adjusted to an
+// abstraction); the collection casts it to each abstraction it was registered under.
+#pragma once
+
+#include "engine/task/Task.h"
+#include "voskari/dependency_injection/abstraction/IDependencyHistory.h"
+#include "voskari/dependency_injection/abstraction/IServiceCollection.h"
+#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <typeindex>
+
+namespace Voskari::DependencyInjection::Abstraction {
+
+class IServiceItem
+{
+public:
+    virtual ~IServiceItem() = default;
+
+    // The implementation object, or nullptr while it does not exist.
+    virtual void* Instance() const = 0;
+    // Prepares the record for a build with that initialisation-method name; returns whether it carries a
+    // loading operation. Only touches the record itself, so records may be prepared in parallel.
+    virtual bool SetupParams(std::string_view initMethodName) = 0;
+    // Fills the instance's injectable properties from the provider (worker threads).
+    virtual void SetProperties(const IServiceProvider& serviceProvider) = 0;
+    // Creates the implementation (its constructor arguments first) and returns its address.
+    virtual void* CreateInstance(std::type_index mainType, std::type_index injectType,
+                                 IDependencyHistory& history, IServiceCollection& serviceCollection) = 0;
+    // Calls the initialisation method found by SetupParams, if any, with arguments from the collection.
+    virtual void InvokeInitialization(IServiceCollection& serviceCollection) = 0;
+    // Starts the loading operation on the instance; nothing when the record has none.
+    virtual std::optional<Engine::Task<void>> InvokeLoadingAsync() = 0;
+    // For a scene component: whether it still exists. Empty for plain objects.
+    virtual std::function<bool()> Liveness() const = 0;
+};
+
+} // namespace Voskari::DependencyInjection::Abstraction

@@ -1,0 +1,168 @@
+// ServiceCollection: the registration table of the container, and its build.
+//
+// Registration (main thread, before Build):
+// - AddSingleton<T>(loading), AddSingleton<T>(instance, loading), AddSingleton<TAbstraction, TImplementation>
+//   (loading) and (instance, loading). `loading` is the implementation's loading operation, usually a
+//   member function `Engine::Task<void> WaitForLoading()`, or nullptr for none.
+// - The first registration of an implementation decides its instance and its loading operation; a later
+//   registration of the same implementation only adds its abstraction (its instance and loading operation
+//   are dropped). Every abstraction of one implementation hands out the one object, cast to itself.
+// - Each abstraction is accepted once: registering it again throws std::invalid_argument
+//   ("An item with the same key has already been added. Key: {0}") and leaves nothing of that
+//   registration behind.
+// - The collection registers its own provider under IServiceProvider first.
+//
+// Build (the returned task must be awaited; the collection must outlive it), in this order:
+// 1. Every record is prepared on worker threads, in parallel; records with a loading operation are counted.
+//    (The main thread waits for the workers of steps 1 and 3 and resumes in the next frame, so a build
+//    takes the same number of frames on every run.)
+// 2. On the main thread the abstractions are walked in registration order and every implementation is
+//    created (see ServiceItem), dependencies first; an instance registration is only recorded.
+//    A dependency cycle throws Data::CircleDependencyException.
+// 3. Injectable properties of every singleton are filled on worker threads, in parallel.
+// 4. The kept loading operations are started on the main thread in first-registration order of their
+//    implementations and awaited together.
+// 5. The extra loading step, when one was given and it yields an operation, is awaited.
+// 6. With a non-empty initialisation-method name, each singleton's initialisation method is called on the
+//    main thread in first-registration order, its arguments resolved by type.
+// 7. onDone is called with the provider.
+// Every await resumes on the main thread in a later frame. The first error ends the build: later steps do
+// not run and the task fails with it.
+#pragma once
+
+#include "engine/task/Task.h"
+#include "engine/task/ThreadPool.h"
+#include "voskari/dependency_injection/abstraction/IServiceCollection.h"
+#include "voskari/dependency_injection/abstraction/IServiceItem.h"
+#include "voskari/dependency_injection/core/DependencyHistory.h"
+#include "voskari/dependency_injection/core/ServiceItem.h"
+#include "voskari/dependency_injection/core/ServiceProvider.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Voskari::DependencyInjection::Core {
+
+class ServiceCollection final : public Abstraction::IServiceCollection
+{
+public:
+    // An optional step awaited after the loading operations; it may yield no operation.
+    using ExtraLoading = std::function<std::optional<Engine::Task<void>>()>;
+    using OnDone = std::function<void(Abstraction::IServiceProvider*)>;
+
+    explicit ServiceCollection(std::string initMethodName = {}, ExtraLoading extraLoading = {});
+    // A null provider throws std::invalid_argument("Ther service provider is null").
+    ServiceCollection(std::shared_ptr<ServiceProvider> serviceProvider, std::string initMethodName,
+                      ExtraLoading extraLoading = {});
+    ~ServiceCollection() override;
+    ServiceCollection(const ServiceCollection&) = delete;
+    ServiceCollection& operator=(const ServiceCollection&) = delete;
+
+    template <class T>
+    ServiceCollection& AddSingleton(LoadingOperation<std::type_identity_t<T>> loading = nullptr)
+    {
+        return AddSingleton<T, T>(std::move(loading));
+    }
+
+    template <class T>
+    ServiceCollection& AddSingleton(T* instance, LoadingOperation<std::type_identity_t<T>> loading = nullptr)
+    {
+        return AddSingleton<T, T>(instance, std::move(loading));
+    }
+
+    template <class TAbstraction, class TImplementation>
+    ServiceCollection& AddSingleton(LoadingOperation<std::type_identity_t<TImplementation>> loading = nullptr)
+    {
+        RequireCreatable<TImplementation>();
+        return Add<TAbstraction, TImplementation>(nullptr, std::move(loading));
+    }
+
+    template <class TAbstraction, class TImplementation>
+    ServiceCollection& AddSingleton(std::type_identity_t<TImplementation>* instance,
+                                    LoadingOperation<std::type_identity_t<TImplementation>> loading = nullptr)
+    {
+        if constexpr (!IsCreatable<TImplementation>) {
+            if (instance == nullptr) {
+                throw std::invalid_argument(Extensions::FullName<TImplementation>() +
+                                            " was registered with a null instance and cannot be created");
+            }
+        }
+        return Add<TAbstraction, TImplementation>(instance, std::move(loading));
+    }
+
+    Engine::Task<void> Build(OnDone onDone = {});
+
+    std::string_view InitializeMethodName() const override { return _initMethodName; }
+    Data::ServiceObject ResolveSingletonService(std::type_index serviceType) override;
+    void SetSingletonService(std::type_index injectType, Data::ServiceObject serviceObject,
+                             std::function<bool()> isAlive = {}) override;
+    void KeepService(std::shared_ptr<void> service) override;
+
+    const std::shared_ptr<ServiceProvider>& Provider() const { return _serviceProvider; }
+    // Records with a loading operation, as counted by the last build.
+    int LoadingCount() const { return _loadingCount; }
+
+private:
+    using Caster = Data::ServiceObject (*)(void* implementation);
+
+    struct Registration
+    {
+        std::type_index abstraction;
+        std::type_index implementation;
+        Caster cast; // the implementation's address seen as the abstraction
+    };
+
+    struct Record
+    {
+        std::type_index implementation;
+        std::unique_ptr<Abstraction::IServiceItem> item;
+    };
+
+    template <class TAbstraction, class TImplementation>
+    ServiceCollection& Add(TImplementation* instance, LoadingOperation<TImplementation> loading)
+    {
+        static_assert(std::is_base_of_v<TAbstraction, TImplementation> ||
+                          std::is_same_v<TAbstraction, TImplementation>,
+                      "the implementation must derive from the abstraction it is registered under");
+        const std::type_index abstraction = typeid(TAbstraction);
+        const std::type_index implementation = typeid(TImplementation);
+        RefuseDuplicate(abstraction);
+        if (!_recordIndex.contains(implementation)) {
+            AddItem(implementation,
+                    std::make_unique<ServiceItem<TImplementation>>(instance, std::move(loading)));
+        }
+        AddRegistration(Registration{abstraction, implementation, [](void* address) {
+                                         return Data::ServiceObject::Of<TAbstraction>(
+                                             static_cast<TImplementation*>(address));
+                                     }});
+        return *this;
+    }
+
+    void RefuseDuplicate(std::type_index abstraction) const;
+    void AddItem(std::type_index implementation, std::unique_ptr<Abstraction::IServiceItem> item);
+    void AddRegistration(Registration registration);
+    Data::ServiceObject Create(const Registration& registration, Abstraction::IServiceItem& item);
+    // Runs body over every record on the worker threads; the returned task is already complete.
+    Engine::Task<void> OnWorkers(Engine::ThreadPool& pool, const std::function<void(Record&)>& body);
+
+    std::string _initMethodName;
+    ExtraLoading _extraLoading;
+    std::shared_ptr<ServiceProvider> _serviceProvider;
+    DependencyHistory _dependencyHistory;
+    std::vector<Record> _mainTypeTable; // first-registration order
+    std::unordered_map<std::type_index, std::size_t> _recordIndex;
+    std::vector<Registration> _abstractionToMainTable; // registration order
+    std::unordered_map<std::type_index, std::size_t> _registrationIndex;
+    std::mutex _loadingLock;
+    int _loadingCount = 0;
+};
+
+} // namespace Voskari::DependencyInjection::Core

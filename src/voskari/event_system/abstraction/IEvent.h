@@ -1,0 +1,82 @@
+// IEvent: the event bus. Components talk through it without holding each other: a handler is subscribed
+// to an integer event id, a broadcast on that id with zero to four values runs every handler subscribed
+// to it at once, in the broadcaster's call, in subscription order.
+//
+// Handlers are Engine::Delegate<void(Args...)>, compared by target and member function, so a handler is
+// removed by handing in a newly made delegate for the same target and method. The handler type of an id's
+// listeners fixes its argument types until the last listener is removed; a listener or broadcast with
+// other types is an error (the rules and exceptions are those of Core::Messenger). Values are passed to
+// handlers by const reference; a broadcast is typed by its values' plain types, so
+// `BroadcastEvent(id, std::string("a"))` reaches handlers taking std::string or const std::string&, while
+// a string literal is a const char* and does not.
+//
+// Game code does not use raw ids: Common::Extensions::EventExtension keys every call by EEventType and
+// fixes each id's payload at compile time. The startup event (STARTUP_EVENT_ID, -1000, one argument: the
+// service provider, borrowed for the call) has operations of its own and shares the table with the
+// other ids.
+//
+// The template forms below are the interface's operations for every arity; they forward to the
+// type-erased virtual forms, which an implementation provides. Main thread only.
+#pragma once
+
+#include "engine/delegate/Delegate.h"
+#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/event_system/data/HandlerChain.h"
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+namespace Voskari::EventDomain::Abstraction {
+
+class IEvent
+{
+public:
+    using IServiceProvider = DependencyInjection::Abstraction::IServiceProvider;
+    using StartupHandler = Engine::Delegate<void(IServiceProvider*)>;
+
+    virtual ~IEvent() = default;
+
+    template <class... Args>
+    void ListenToEvent(int messageId, Engine::Delegate<void(Args...)> callEvent)
+    {
+        static_assert(sizeof...(Args) <= 4, "event handlers take at most four arguments");
+        ListenToEventErased(
+            messageId, callEvent.IsEmpty()
+                           ? nullptr
+                           : std::make_shared<const Data::TypedHandlerChain<Args...>>(std::move(callEvent)));
+    }
+
+    template <class... Values>
+    void BroadcastEvent(int messageId, const Values&... inputValues)
+    {
+        static_assert(sizeof...(Values) <= 4, "an event carries at most four values");
+        const std::tuple<const Values&...> values(inputValues...);
+        BroadcastEventErased(messageId, Data::EventArguments(values));
+    }
+
+    // Whether the id had listeners when the call began (not whether callEvent was among them).
+    template <class... Args>
+    bool RemoveEventListener(int messageId, const Engine::Delegate<void(Args...)>& callEvent)
+    {
+        static_assert(sizeof...(Args) <= 4, "event handlers take at most four arguments");
+        const Data::TypedHandlerChain<Args...> probe(callEvent);
+        return RemoveEventListenerErased(messageId, probe);
+    }
+
+    virtual void ListenToStartupEvent(StartupHandler callEvent) = 0;
+    virtual void BroadcastStartupEvent(IServiceProvider* inputValue) = 0;
+
+    // Type-erased forms: a chain of the one handler to add (nullptr for an empty handler), the values of a
+    // broadcast, a chain holding the handler to remove.
+    virtual void ListenToEventErased(int messageId, std::shared_ptr<const Data::HandlerChain> callEvent) = 0;
+    virtual void BroadcastEventErased(int messageId, const Data::EventArguments& inputValues) = 0;
+    virtual bool RemoveEventListenerErased(int messageId, const Data::HandlerChain& callEvent) = 0;
+
+protected:
+    IEvent() = default;
+    IEvent(const IEvent&) = delete;
+    IEvent& operator=(const IEvent&) = delete;
+};
+
+} // namespace Voskari::EventDomain::Abstraction

@@ -1,0 +1,38 @@
+// EventSystem: the framework's event bus (IEvent) over one Messenger<int>. Every operation forwards to
+// the messenger; the startup event is an ordinary one-argument id, STARTUP_EVENT_ID, whose handlers take
+// the service provider. The container creates one bus per start-up and drops it, with every
+// subscription, when the next start-up replaces the container.
+#pragma once
+
+#include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/event_system/abstraction/IEvent.h"
+#include "voskari/event_system/core/Messenger.h"
+
+namespace Voskari::EventDomain::Core {
+
+class EventSystem final : public Abstraction::IEvent
+{
+public:
+    static constexpr int STARTUP_EVENT_ID = -1000;
+
+    using ListenerException = Messenger<int>::ListenerException;
+    using BroadcastException = Messenger<int>::BroadcastException;
+
+    EventSystem() = default;
+
+    void ListenToStartupEvent(StartupHandler callEvent) override;
+    void BroadcastStartupEvent(IServiceProvider* inputValue) override;
+
+    void ListenToEventErased(int messageId, std::shared_ptr<const Data::HandlerChain> callEvent) override;
+    void BroadcastEventErased(int messageId, const Data::EventArguments& inputValues) override;
+    bool RemoveEventListenerErased(int messageId, const Data::HandlerChain& callEvent) override;
+
+    const Messenger<int>& EventMessenger() const { return _eventMessenger; }
+
+private:
+    Messenger<int> _eventMessenger;
+
+    MORVESSA_CONSTRUCT();
+};
+
+} // namespace Voskari::EventDomain::Core

@@ -1,0 +1,306 @@
+// Messenger<T>: the dispatcher behind the event bus. It maps each key to the handler chain of the
+// handlers subscribed to it (data/HandlerChain.h) and delivers broadcasts synchronously.
+//
+// Rules:
+// - The handler type of the chain present fixes the key's argument types until its last handler goes:
+//   subscribing a handler of another type throws ListenerException, broadcasting other value types throws
+//   BroadcastException, unsubscribing a handler of another type throws std::bad_cast. Nothing changes
+//   when a call throws.
+// - A key present in the table always has a chain, with one exception: subscribing an empty handler to
+//   a key without listeners leaves the key with no chain, and broadcasts to it then throw
+//   BroadcastException until a real handler is subscribed.
+// - Broadcasting to a key without an entry does nothing, whatever the values.
+// - Delivery runs on the caller's thread, before Broadcast returns, in subscription order, over the chain
+//   in force when the broadcast started: handlers subscribed or unsubscribed meanwhile change the table at
+//   once but not the running broadcast. A handler that throws stops the broadcast; the exception reaches
+//   the broadcaster and the table is unchanged. Handlers whose target was destroyed are skipped.
+// - A handler subscribed twice runs twice; unsubscribing takes out its last occurrence. Equality is the
+//   delegate's: the same target and the same member function.
+// - Main thread only; no locks.
+#pragma once
+
+#include "voskari/event_system/data/HandlerChain.h"
+
+#include <fmt/format.h>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Voskari::EventDomain::Core {
+
+template <class T>
+class Messenger
+{
+public:
+    class ListenerException : public std::runtime_error
+    {
+    public:
+        explicit ListenerException(const std::string& message) : std::runtime_error(message) {}
+    };
+
+    class BroadcastException : public std::runtime_error
+    {
+    public:
+        explicit BroadcastException(const std::string& message) : std::runtime_error(message) {}
+    };
+
+    template <class... Args>
+    void AddListener(const T& eventType, Engine::Delegate<void(Args...)> handler)
+    {
+        AddListener(eventType, MakeChain(std::move(handler)));
+    }
+
+    // Returns whether the key had listeners when the call began, not whether handler was among them.
+    template <class... Args>
+    bool RemoveListener(const T& eventType, const Engine::Delegate<void(Args...)>& handler)
+    {
+        const Data::TypedHandlerChain<Args...> probe(handler);
+        return RemoveListener(eventType, probe);
+    }
+
+    template <class... Values>
+    void Broadcast(const T& eventType, const Values&... values)
+    {
+        const std::tuple<const Values&...> tuple(values...);
+        Broadcast(eventType, Data::EventArguments(tuple));
+    }
+
+    // The type-erased forms. A null listenerBeingAdded is an empty handler.
+    void AddListener(const T& eventType, std::shared_ptr<const Data::HandlerChain> listenerBeingAdded)
+    {
+        OnListenerAdding(eventType, listenerBeingAdded.get());
+        auto& chain = eventTable.Emplace(eventType);
+        if (listenerBeingAdded == nullptr)
+            return;
+        Replace(chain,
+                chain == nullptr ? std::move(listenerBeingAdded) : chain->Appended(*listenerBeingAdded));
+    }
+
+    bool RemoveListener(const T& eventType, const Data::HandlerChain& listenerBeingRemoved)
+    {
+        if (!OnListenerRemoving(eventType, listenerBeingRemoved))
+            return false;
+        auto& chain = *eventTable.Find(eventType);
+        if (chain != nullptr) {
+            const std::ptrdiff_t index = chain->LastIndexOf(listenerBeingRemoved);
+            if (index >= 0)
+                Replace(chain, chain->Without(static_cast<std::size_t>(index)));
+        }
+        OnListenerRemoved(eventType);
+        return true;
+    }
+
+    void Broadcast(const T& eventType, const Data::EventArguments& arguments)
+    {
+        OnBroadcasting(eventType);
+        const auto* found = eventTable.Find(eventType);
+        if (found == nullptr)
+            return;
+        if (*found == nullptr || (*found)->ArgumentTypes() != arguments.Types()) {
+            throw CreateBroadcastSignatureException(eventType);
+        }
+        const Data::HandlerChain& chain = **found;
+        // Chains replaced while handlers run are kept until the outermost broadcast ends, so this one stays
+        // valid however its handlers change the table.
+        const BroadcastScope scope(*this);
+        chain.Invoke(arguments);
+    }
+
+    // Removes every key with its listeners.
+    void Cleanup()
+    {
+        eventTable.VisitAll([this](ChainPtr& chain) { Retire(std::move(chain)); });
+        eventTable.Clear();
+    }
+
+    // Removes one key with all its listeners.
+    template <class M>
+    requires std::is_convertible_v<const M&, T>
+    void ClearListener(const M& message)
+    {
+        auto* found = eventTable.Find(static_cast<T>(message));
+        if (found == nullptr)
+            return;
+        Retire(std::move(*found));
+        eventTable.Erase(static_cast<T>(message));
+    }
+
+    // Whether the key has an entry (with or without a chain).
+    bool HasEntry(const T& eventType) const { return eventTable.Find(eventType) != nullptr; }
+    // Handlers subscribed to the key, dead ones included.
+    std::size_t ListenerCount(const T& eventType) const
+    {
+        const auto* found = eventTable.Find(eventType);
+        return found == nullptr || *found == nullptr ? 0 : (*found)->Size();
+    }
+
+private:
+    using ChainPtr = std::shared_ptr<const Data::HandlerChain>;
+
+    // Key to chain. An entry may hold no chain (see the rules above). Integer keys from 0 to DENSE_KEYS - 1
+    // (the game's event ids) sit in a directly indexed array, so a broadcast costs one array access;
+    // other keys go to a hash map.
+    class Table
+    {
+    public:
+        static constexpr std::size_t DENSE_KEYS = 1024;
+
+        const ChainPtr* Find(const T& key) const
+        {
+            if (const std::optional<std::size_t> index = DenseIndex(key)) {
+                return *index < _dense.size() && _dense[*index].present ? &_dense[*index].chain : nullptr;
+            }
+            const auto found = _sparse.find(key);
+            return found == _sparse.end() ? nullptr : &found->second;
+        }
+        ChainPtr* Find(const T& key) { return const_cast<ChainPtr*>(std::as_const(*this).Find(key)); }
+
+        // The key's chain slot, made empty when the key had no entry.
+        ChainPtr& Emplace(const T& key)
+        {
+            if (const std::optional<std::size_t> index = DenseIndex(key)) {
+                if (*index >= _dense.size())
+                    _dense.resize(*index + 1);
+                _dense[*index].present = true;
+                return _dense[*index].chain;
+            }
+            return _sparse[key];
+        }
+
+        void Erase(const T& key)
+        {
+            if (const std::optional<std::size_t> index = DenseIndex(key)) {
+                if (*index < _dense.size())
+                    _dense[*index] = DenseSlot{};
+                return;
+            }
+            _sparse.erase(key);
+        }
+
+        template <class Visitor>
+        void VisitAll(Visitor&& visit)
+        {
+            for (DenseSlot& slot : _dense) {
+                if (slot.present)
+                    visit(slot.chain);
+            }
+            for (auto& entry : _sparse)
+                visit(entry.second);
+        }
+
+        void Clear()
+        {
+            _dense.clear();
+            _sparse.clear();
+        }
+
+    private:
+        struct DenseSlot
+        {
+            bool present = false;
+            ChainPtr chain;
+        };
+
+        // The array index of a key that lives in the array.
+        static std::optional<std::size_t> DenseIndex(const T& key)
+        {
+            if constexpr (std::is_integral_v<T>) {
+                if (key >= 0 && static_cast<std::size_t>(key) < DENSE_KEYS)
+                    return static_cast<std::size_t>(key);
+            }
+            return std::nullopt;
+        }
+
+        std::vector<DenseSlot> _dense;
+        std::unordered_map<T, ChainPtr> _sparse;
+    };
+
+    class BroadcastScope
+    {
+    public:
+        explicit BroadcastScope(Messenger& messenger) : _messenger(messenger)
+        {
+            ++_messenger._broadcastDepth;
+        }
+        ~BroadcastScope()
+        {
+            if (--_messenger._broadcastDepth == 0)
+                _messenger._retired.clear();
+        }
+        BroadcastScope(const BroadcastScope&) = delete;
+        BroadcastScope& operator=(const BroadcastScope&) = delete;
+
+    private:
+        Messenger& _messenger;
+    };
+
+    void Replace(ChainPtr& slot, ChainPtr chain) { Retire(std::exchange(slot, std::move(chain))); }
+
+    void Retire(ChainPtr chain)
+    {
+        if (_broadcastDepth > 0 && chain != nullptr)
+            _retired.push_back(std::move(chain));
+    }
+
+    template <class... Args>
+    static std::shared_ptr<const Data::HandlerChain> MakeChain(Engine::Delegate<void(Args...)> handler)
+    {
+        if (handler.IsEmpty())
+            return nullptr;
+        return std::make_shared<const Data::TypedHandlerChain<Args...>>(std::move(handler));
+    }
+
+    void OnListenerAdding(const T& eventType, const Data::HandlerChain* listenerBeingAdded)
+    {
+        const auto* found = eventTable.Find(eventType);
+        if (found == nullptr || *found == nullptr || listenerBeingAdded == nullptr)
+            return;
+        if ((*found)->HandlerType() != listenerBeingAdded->HandlerType()) {
+            throw ListenerException(fmt::format("Attempting to add listener with inconsistent signature for "
+                                                "event type {0}. Current listeners "
+                                                "have type {1} and listener being added has type {2}",
+                                                eventType, (*found)->HandlerTypeName(),
+                                                listenerBeingAdded->HandlerTypeName()));
+        }
+    }
+
+    bool OnListenerRemoving(const T& eventType, const Data::HandlerChain& listenerBeingRemoved)
+    {
+        const auto* found = eventTable.Find(eventType);
+        if (found == nullptr)
+            return false;
+        if (*found != nullptr && (*found)->HandlerType() != listenerBeingRemoved.HandlerType()) {
+            throw std::bad_cast();
+        }
+        return true;
+    }
+
+    void OnListenerRemoved(const T& eventType)
+    {
+        const auto* found = eventTable.Find(eventType);
+        if (found != nullptr && *found == nullptr)
+            eventTable.Erase(eventType);
+    }
+
+    void OnBroadcasting(const T&) {}
+
+    BroadcastException CreateBroadcastSignatureException(const T& eventType) const
+    {
+        return BroadcastException(fmt::format(
+            "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
+            eventType));
+    }
+
+    Table eventTable;
+    int _broadcastDepth = 0;
+    std::vector<ChainPtr> _retired;
+};
+
+} // namespace Voskari::EventDomain::Core

@@ -1,0 +1,112 @@
+// GameObjectPool and GameObjectPoolGroup<TKey>: pools of whole template instances (effects, particles).
+//
+// A pool is a first-in first-out queue of inactive instances of one template, filled with `count` instances
+// when it is made. Taking gives the oldest live queued instance, activated, or a new one made under the
+// group's parent when the queue is empty (a new instance is not queued until it is given back). Giving back
+// deactivates the instance and queues it. Instances destroyed while queued are dropped when reached.
+#pragma once
+
+#include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "voskari/pool_system/core/PoolTable.h"
+#include "voskari/pool_system/core/PoolTemplates.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <string>
+
+namespace Voskari::PoolDomain::Core {
+
+class GameObjectPool
+{
+public:
+    GameObjectPool(std::string objectToPool, int count, Engine::Transform* parent) : _objectToPool(std::move(objectToPool))
+    {
+        for (int i = 0; i < count; ++i) {
+            if (Engine::SceneObject* instance = PoolTemplates::MakeInstance(_objectToPool, parent)) {
+                instance->SetActive(false);
+                _queue.emplace_back(instance);
+            }
+        }
+    }
+
+    const std::string& Template() const { return _objectToPool; }
+    std::size_t QueuedCount() const { return _queue.size(); }
+
+    Engine::SceneObject* Take(Engine::Transform* parent)
+    {
+        while (!_queue.empty()) {
+            Engine::SceneObject* item = _queue.front().Get();
+            _queue.pop_front();
+            if (item != nullptr) {
+                return item;
+            }
+        }
+        return PoolTemplates::MakeInstance(_objectToPool, parent);
+    }
+
+    void Give(Engine::SceneObject& item) { _queue.emplace_back(&item); }
+
+private:
+    std::string _objectToPool;
+    std::deque<Engine::Ref<Engine::SceneObject>> _queue;
+};
+
+template <class TKey>
+class GameObjectPoolGroup
+{
+public:
+    explicit GameObjectPoolGroup(Engine::SceneObject& parent) : _parent(&parent) {}
+
+    // False, with an error line, for a key that already has a pool.
+    bool AddPool(const TKey& key, std::string templateName, int count)
+    {
+        if (_pools.Find(key) != nullptr) {
+            Engine::Log::ErrorF("The pool configuration lists the gameObject pool {0} twice; the first is kept", key);
+            return false;
+        }
+        return _pools.Add(key, GameObjectPool(std::move(templateName), count, ParentTransform()));
+    }
+
+    Engine::SceneObject* Get(const TKey& key)
+    {
+        GameObjectPool* pool = _pools.Find(key);
+        if (pool == nullptr) {
+            Engine::Log::Error(fmt::format("There is no {0} gameObject queue type in poolManager", key));
+            return nullptr;
+        }
+        Engine::SceneObject* item = pool->Take(ParentTransform());
+        if (item != nullptr) {
+            item->SetActive(true);
+        }
+        return item;
+    }
+
+    void Add(const TKey& key, Engine::SceneObject& item)
+    {
+        GameObjectPool* pool = _pools.Find(key);
+        if (pool == nullptr) {
+            Engine::Log::Error(fmt::format("There is no {0} gameObject queue type in poolManager", key));
+            return;
+        }
+        item.SetActive(false);
+        pool->Give(item);
+    }
+
+    const GameObjectPool* Find(const TKey& key) const { return _pools.Find(key); }
+    std::size_t ItemCount() const { return _pools.Count(); }
+
+private:
+    Engine::Transform* ParentTransform() const
+    {
+        Engine::SceneObject* parent = _parent.Get();
+        return parent != nullptr ? &parent->GetTransform() : nullptr;
+    }
+
+    Engine::Ref<Engine::SceneObject> _parent;
+    PoolTable<TKey, GameObjectPool> _pools;
+};
+
+} // namespace Voskari::PoolDomain::Core

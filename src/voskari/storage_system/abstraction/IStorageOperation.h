@@ -1,0 +1,43 @@
+// IStorageOperation: driving the storage: the per-frame update that writes changed models periodically,
+// the forced save, storage profiles, and the listeners that receive the text of every storage error.
+//
+// Saving rules: StorageUpdate adds the frame's scaled time to a counter; once the counter is above the
+// saving interval, each frame writes the key-value file when it has changed and one changed model, in the
+// order in which the models finished loading, until a frame finds none left; only that frame restarts
+// the counter. ForceSave writes the key-value file and every changed model at once. A failed write is
+// reported to the listeners and leaves its model (or the key-value file) marked changed, so a later save
+// retries it; it never stops the others from being written. Main thread.
+#pragma once
+
+#include "engine/delegate/Delegate.h"
+#include "engine/task/Task.h"
+
+#include <functional>
+#include <string>
+
+namespace Voskari::StorageSystem::Abstraction {
+
+class IStorageOperation
+{
+public:
+    using ErrorListener = Engine::Delegate<void(const std::string&)>;
+
+    virtual ~IStorageOperation() = default;
+
+    // Listeners may be added and removed from any thread; they are called on the thread that saves.
+    virtual void AddLogErrorListener(ErrorListener listener) = 0;
+    virtual void RemoveLogErrorListener(const ErrorListener& listener) = 0;
+    // Deletes the folder of the named profile with all its content.
+    virtual void DeletePersistStorage(const std::string& profileName) = 0;
+    // Reads the key-value file anew on a worker, then calls onDone (when given) on the main thread. The
+    // models are not reloaded.
+    virtual Engine::Task<void> ReloadStorage(std::function<void()> onDone) = 0;
+    // Switches to the configuration's current profile. True when its folder existed and was reloaded;
+    // false when nothing changed or a new folder was made (and the changed models written into it).
+    virtual bool ChangePersistStorage(bool deleteOldFolder) = 0;
+    // Seconds of scaled time since the last frame.
+    virtual void StorageUpdate(float elapsed) = 0;
+    virtual void ForceSave() = 0;
+};
+
+} // namespace Voskari::StorageSystem::Abstraction

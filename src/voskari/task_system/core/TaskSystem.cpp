@@ -1,0 +1,326 @@
+#include "voskari/task_system/core/TaskSystem.h"
+
+#include "engine/log/Log.h"
+#include "engine/task/TaskSource.h"
+#include "engine/time/Time.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Voskari::TaskDomain::Core {
+
+namespace {
+
+Engine::Routine RunThen(Engine::Routine routine, Engine::Delegate<void()> onDone)
+{
+    co_await std::move(routine);
+    onDone();
+}
+
+Engine::Routine WaitThen(Abstraction::WaitInstruction instruction, Engine::Delegate<void()> callback)
+{
+    if (auto* wait = std::get_if<Engine::WaitSeconds>(&instruction)) {
+        co_await *wait;
+    } else if (auto* real = std::get_if<Engine::WaitRealSeconds>(&instruction)) {
+        co_await *real;
+    } else if (auto* until = std::get_if<Engine::WaitUntil>(&instruction)) {
+        co_await std::move(*until);
+    } else if (std::holds_alternative<Engine::EndOfFrame>(instruction)) {
+        co_await Engine::EndOfFrame{};
+    } else {
+        co_await Engine::NextFrame{};
+    }
+    callback();
+}
+
+Engine::Routine DelayThen(float delay, Engine::Delegate<void()> action)
+{
+    co_await Engine::WaitSeconds{delay};
+    action();
+}
+
+Engine::Routine NextFrameThen(Engine::Delegate<void()> action)
+{
+    co_await Engine::NextFrame{};
+    action();
+}
+
+Engine::Routine PollUntilCompleted(Engine::Task<void> task)
+{
+    while (!task.IsCompleted()) {
+        co_await Engine::NextFrame{};
+    }
+}
+
+// Completes the bridge's task with true when the routine has run to its end. A routine that never gets
+// there (it could not start, was stopped, its object went, or it failed) drops the last copy of the source,
+// which fails the task instead of leaving its awaiter waiting.
+Engine::Routine CompleteAfter(Engine::Routine routine, Engine::TaskSource<bool> source)
+{
+    co_await std::move(routine);
+    source.SetResult(true);
+}
+
+std::string Describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+class TaskSystem::PassScope
+{
+public:
+    explicit PassScope(TaskSystem& tasks) : _tasks(tasks) { ++_tasks._passDepth; }
+    ~PassScope()
+    {
+        if (--_tasks._passDepth == 0) {
+            _tasks._retiredActions.clear();
+            _tasks._retiredArrays.clear();
+        }
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    TaskSystem& _tasks;
+};
+
+TaskSystem::TaskSystem()
+    : _updateArray(UPDATE_CAPACITY), _lateUpdateArray(LATE_UPDATE_CAPACITY),
+      _fixedUpdateArray(FIXED_UPDATE_CAPACITY)
+{}
+
+int TaskSystem::Register(std::vector<Action>& array, int& count, int growth, Action action)
+{
+    if (count >= static_cast<int>(array.size())) {
+        const auto length = static_cast<std::size_t>(count + growth);
+        if (_passDepth > 0) {
+            std::vector<Action> grown(array.begin(), array.end());
+            grown.resize(length);
+            _retiredArrays.push_back(std::exchange(array, std::move(grown)));
+        } else {
+            array.resize(length);
+        }
+    }
+    array[static_cast<std::size_t>(count)] = std::move(action);
+    return count++;
+}
+
+void TaskSystem::UnRegister(std::vector<Action>& array, int& count, const Action& action)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!(array[static_cast<std::size_t>(i)] == action))
+            continue;
+        --count;
+        Action& slot = array[static_cast<std::size_t>(i)];
+        if (_passDepth > 0)
+            _retiredActions.push_back(slot);
+        if (i == count) {
+            slot = Action();
+        } else {
+            slot = array[static_cast<std::size_t>(count)];
+        }
+        return;
+    }
+}
+
+void TaskSystem::LogFailure(const char* list)
+{
+    Engine::Log::ErrorF("TaskSystem: a {0} action failed: {1}", list, Describe(std::current_exception()));
+}
+
+int TaskSystem::RegisterUpdateTask(Action updateAction)
+{
+    return Register(_updateArray, _updateCount, UPDATE_GROWTH, std::move(updateAction));
+}
+
+void TaskSystem::UnRegisterUpdateTask(const Action& updateAction)
+{
+    UnRegister(_updateArray, _updateCount, updateAction);
+}
+
+int TaskSystem::RegisterFixedUpdateTask(Action action)
+{
+    return Register(_fixedUpdateArray, _fixedUpdateCount, FIXED_UPDATE_GROWTH, std::move(action));
+}
+
+void TaskSystem::UnRegisterFixedUpdateTask(const Action& action)
+{
+    UnRegister(_fixedUpdateArray, _fixedUpdateCount, action);
+}
+
+int TaskSystem::RegisterLateUpdateTask(Action action)
+{
+    return Register(_lateUpdateArray, _lateUpdateCount, LATE_UPDATE_GROWTH, std::move(action));
+}
+
+void TaskSystem::UnRegisterLateUpdateTask(const Action& action)
+{
+    UnRegister(_lateUpdateArray, _lateUpdateCount, action);
+}
+
+void TaskSystem::EnableUpdate()
+{
+    _updateEnable = true;
+}
+
+void TaskSystem::DisableUpdate()
+{
+    _updateEnable = false;
+}
+
+// The passes index the arrays afresh for every call: an action may grow a list (a new array) or move
+// entries. What it replaces is retired until the pass ends, so the entry being called stays valid.
+void TaskSystem::Update()
+{
+    if (_updateEnable) {
+        const PassScope pass(*this);
+        const int count = _updateCount;
+        try {
+            for (int i = 0; i < count; ++i) {
+                const Action& action = _updateArray[static_cast<std::size_t>(i)];
+                if (!action.IsEmpty())
+                    action();
+            }
+        } catch (...) {
+            LogFailure("per-frame");
+        }
+    }
+    if (_isUpdateTimer) {
+        AdvanceTimers(static_cast<double>(Engine::Time::DeltaTime()));
+    }
+}
+
+void TaskSystem::LateUpdate()
+{
+    if (!_updateEnable)
+        return;
+    const PassScope pass(*this);
+    const int count = _lateUpdateCount;
+    try {
+        for (int i = 0; i < count; ++i) {
+            _lateUpdateArray[static_cast<std::size_t>(i)]();
+        }
+    } catch (...) {
+        LogFailure("late");
+    }
+}
+
+void TaskSystem::FixedUpdate()
+{
+    if (!_updateEnable)
+        return;
+    const PassScope pass(*this);
+    try {
+        for (int i = 0; i < _fixedUpdateCount; ++i) {
+            _fixedUpdateArray[static_cast<std::size_t>(i)]();
+        }
+    } catch (...) {
+        LogFailure("fixed-step");
+    }
+}
+
+void TaskSystem::AdvanceTimers(double /*deltaTime*/)
+{
+    // The interval timers step here, loop timers first, then repeat timers.
+}
+
+Engine::RoutineHandle TaskSystem::StartCoroutineTask(Engine::Routine routine)
+{
+    return StartRoutine(std::move(routine));
+}
+
+Engine::RoutineHandle TaskSystem::StartCoroutineTask(Engine::Routine routine, Action onDone)
+{
+    return StartRoutine(RunThen(std::move(routine), std::move(onDone)));
+}
+
+Engine::RoutineHandle TaskSystem::StartCoroutineTask(Abstraction::WaitInstruction instruction,
+                                                     Action callback)
+{
+    return StartRoutine(WaitThen(std::move(instruction), std::move(callback)));
+}
+
+Engine::Routine TaskSystem::TaskToCoroutineAsync(Engine::Task<void> task)
+{
+    return PollUntilCompleted(std::move(task));
+}
+
+void TaskSystem::StopCoroutineTask(Engine::RoutineHandle routine)
+{
+    StopRoutine(routine);
+}
+
+Engine::RoutineHandle TaskSystem::StartDelayTask(float delay, Action action)
+{
+    return StartRoutine(DelayThen(delay, std::move(action)));
+}
+
+Engine::Task<bool> TaskSystem::CoroutineToTaskAsync(Engine::Routine routine)
+{
+    Engine::TaskSource<bool> source;
+    Engine::Task<bool> task = source.GetTask();
+    StartRoutine(CompleteAfter(std::move(routine), std::move(source)));
+    return task;
+}
+
+Engine::RoutineHandle TaskSystem::DoNextFrame(Action action)
+{
+    return StartRoutine(NextFrameThen(std::move(action)));
+}
+
+void TaskSystem::StopAllTasks()
+{
+    StopAllRoutines();
+}
+
+bool TaskSystem::IsLoopTimerTaskExist(const Action& /*task*/) const
+{
+    return false;
+}
+
+bool TaskSystem::IsRepeatTimerTaskExist(const Action& /*task*/) const
+{
+    return false;
+}
+
+void TaskSystem::StartLoopTimerTask(Action /*task*/, float /*interval*/)
+{
+    throw std::logic_error("TaskSystem: interval timers are not available yet");
+}
+
+bool TaskSystem::StopLoopTimerTask(const Action& /*task*/)
+{
+    return false;
+}
+
+void TaskSystem::StartRepeatTimerTask(Action /*task*/, float /*interval*/, int /*repeatCount*/)
+{
+    throw std::logic_error("TaskSystem: interval timers are not available yet");
+}
+
+bool TaskSystem::StopRepeatTimerTask(const Action& /*task*/)
+{
+    return false;
+}
+
+void TaskSystem::DisableAllTimer()
+{
+    _isUpdateTimer = false;
+}
+
+void TaskSystem::EnableAllTimer()
+{
+    _isUpdateTimer = true;
+}
+
+} // namespace Voskari::TaskDomain::Core
