@@ -70,7 +70,9 @@ void InputState::BeginFrame()
 
 InputState& Input::State()
 {
-    return World::Current().Subsystem<InputState>();
+    World& world = World::Current();
+    Presentation::Install(world); // whoever feeds input wants the input phase to latch it
+    return world.Subsystem<InputState>();
 }
 
 namespace {

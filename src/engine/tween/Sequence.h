@@ -13,6 +13,10 @@
 // sequence belongs to it from then on: it no longer plays by itself and is driven by the sequence's time.
 // The sequence's ease shapes its whole timeline. Callbacks run once per pass while the sequence plays
 // forward; a restarting loop runs them again.
+//
+// Like every tween a sequence plays from the moment it is made, so an empty one finishes in the next tween
+// phase. A sequence meant to be filled later is made paused and kept (Pause, SetAutoKill(false)), filled,
+// and then started with Play; Restart plays a kept one again from its start.
 #pragma once
 
 #include "engine/tween/Tween.h"

@@ -38,11 +38,19 @@ Vector2 RectTransform::AnchorReference() const
 
 void RectTransform::Sync() const
 {
-    const Vector3 local = GetTransform().LocalPosition();
+    const Transform& transform = GetTransform();
+    const Vector3 local = transform.LocalPosition();
     const Vector2 xy(local.x, local.y);
-    if (!_hasWritten || xy != _written) {
+    if (_hasWritten && transform.Parent() != _writtenParent && xy == _written) {
+        // Moved under another parent keeping its local values: it keeps its anchored position and
+        // lands at the new parent's anchors.
+        const_cast<RectTransform*>(this)->Write();
+        return;
+    }
+    if (!_hasWritten || xy != _written || transform.Parent() != _writtenParent) {
         _anchored = xy - AnchorReference();
         _written = xy;
+        _writtenParent = transform.Parent();
         _hasWritten = true;
     }
 }
@@ -54,6 +62,7 @@ void RectTransform::Write()
     const Vector3 local = transform.LocalPosition();
     transform.SetLocalPosition(Vector3(xy, local.z));
     _written = xy;
+    _writtenParent = transform.Parent();
     _hasWritten = true;
 }
 

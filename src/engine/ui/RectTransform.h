@@ -13,7 +13,9 @@
 // The object's Transform stays the truth for everything else (rotation, scale, z, world pose): setting an
 // anchored position writes the local x and y; moving the object through its Transform (a tween, a world
 // position) is picked up the next time the rect is read, as the matching anchored position. Changing a
-// rect's size or anchors re-places its children so that their anchored positions are kept.
+// rect's size or anchors re-places its children so that their anchored positions are kept. Moved under
+// another parent keeping its local values, a rect keeps its anchored position (and lands at the new
+// parent's anchors); moved keeping its world pose, it takes the anchored position that pose gives.
 //
 // A renderer reads WorldCorners (or GetRect with the object's world matrix) to know where a widget is.
 #pragma once
@@ -89,6 +91,7 @@ private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     mutable Vector2 _anchored{0.0f};
     mutable Vector2 _written{0.0f};
+    mutable const Transform* _writtenParent = nullptr;
     mutable bool _hasWritten = false;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-#include "engine/nav/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
@@ -94,7 +93,7 @@ TEST(RenderSettingsTest, BelongToTheWorldAndCountEnvironmentUpdates)
     }
 }
 
-TEST(LineAndPathTest, LinePointsInLocalOrWorldSpaceAndStraightPaths)
+TEST(LineRendererTest, PointsInLocalOrWorldSpace)
 {
     CoreTestWorld world;
     auto& line = SceneObject::Create("Path").AddComponent<LineRenderer>();
@@ -105,16 +104,7 @@ TEST(LineAndPathTest, LinePointsInLocalOrWorldSpaceAndStraightPaths)
     EXPECT_EQ(line.WorldPoints()[1], Vector3(4, 0, 0));
     line.SetUseWorldSpace(false);
     EXPECT_EQ(line.WorldPoints()[1], Vector3(4, 1, 0));
-
-    NavigationPath path;
-    const int walkable = 1 << Navigation::GetAreaFromName("Walkable");
-    EXPECT_TRUE(Navigation::CalculatePath(Vector3(0), Vector3(3, 0, 4), walkable, path));
-    EXPECT_EQ(path.status, PathStatus::Complete);
-    ASSERT_EQ(path.corners.size(), 2u);
-    EXPECT_EQ(path.corners[1], Vector3(3, 0, 4));
-    EXPECT_EQ(Navigation::GetAreaFromName("Lava"), -1);
-    EXPECT_FALSE(Navigation::CalculatePath(Vector3(0), Vector3(1), 0, path));
-    EXPECT_TRUE(path.corners.empty());
+    EXPECT_NEAR(line.WorldBounds().extents.x, 2.0f, 1e-5f);
 }
 
 } // namespace

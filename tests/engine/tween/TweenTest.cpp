@@ -233,6 +233,27 @@ TEST_F(TweenTest, SequenceReadsEachStartValueWhenItGetsThere)
     EXPECT_NEAR(transform.Position().y, 0.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, KeptSequenceIsFilledWhilePausedAndRestarts)
+{
+    int completions = 0;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.SetAutoKill(false).OnComplete([&completions] { ++completions; });
+    sequence.Pause();
+    Frames(5); // empty but paused: it waits to be filled
+    sequence.AppendInterval(0.1f).Append(Tweens::MoveX(transform, 2.0f, 0.1f).SetEase(Ease::Linear));
+    sequence.Play();
+    Frames(10);
+    EXPECT_NEAR(transform.Position().x, 2.0f, 1e-5f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(sequence.IsActive()); // kept
+    sequence.Restart();
+    EXPECT_NEAR(transform.Position().x, 0.0f, 1e-5f); // back to the start values
+    Frames(10);
+    EXPECT_EQ(completions, 2);
+    sequence.Kill();
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(TweenTest, LoopsRestartYoyoAndEndless)
 {
     Tweens::MoveX(transform, 1.0f, 0.2f).SetEase(Ease::Linear).SetLoops(2, LoopType::Restart);

@@ -66,6 +66,18 @@ TEST_F(LayoutTest, AnchorsPivotAndSizePlaceTheRect)
     ExpectNear(child.Size(), Vector2(50, 60));
     EXPECT_EQ(child.GetTransform().LocalPosition().z, 5.0f);
 
+    // Re-parented keeping local values: the anchored position holds at the new parent's anchors; keeping
+    // the world pose: the anchored position follows from where it stays.
+    RectTransform& other = AddRect(overlay.Root(), "Other", Vector2(0, 500), Vector2(200, 100));
+    child.SetAnchoredPosition(Vector2(10, -20));
+    child.GetTransform().SetParent(&other.GetTransform(), false);
+    ExpectNear(child.AnchoredPosition(), Vector2(10, -20));
+    ExpectNear(Vector2(child.GetTransform().LocalPosition()), Vector2(-90, 30));
+    const Vector3 world = child.GetTransform().Position();
+    child.GetTransform().SetParent(&parent.GetTransform(), true);
+    ExpectNear(Vector2(child.GetTransform().Position()), Vector2(world));
+    ExpectNear(child.AnchoredPosition(), Vector2(world) - Vector2(540, 960) - Vector2(-400, 100));
+
     // World corners of an overlay canvas are screen pixels.
     const auto corners = parent.WorldCorners();
     ExpectNear(Vector2(corners[0]), Vector2(540 - 400, 960 - 100));

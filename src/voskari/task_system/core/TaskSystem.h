@@ -18,7 +18,8 @@
 // - FixedUpdate (per fixed step): the fixed entries are called in index order, the count read before each.
 // An action that throws ends its list's pass for that frame; the error goes to the log, the lists stay as
 // they are and the next frame runs them all again. An action whose target has been destroyed is skipped.
-// Removing late or fixed entries while their own pass runs is not supported.
+// Removing late or fixed entries while their own pass runs is memory-safe, but which entries that pass
+// then calls is not defined; nothing does it.
 //
 // Timers advance by the frame's scaled delta at the end of every Update, from the first frame, whether or
 // not the action lists are on, while the timer switch (DisableAllTimer / EnableAllTimer) is on. The timer

@@ -1,0 +1,165 @@
+// The three configuration assets as shipped (assets/config/) against the code that reads them: every name
+// is unique, every template they name is registered and carries what the code takes from it, every screen
+// template's ScreenName and every pooled view's PoolName equals its key, and the data objects and
+// persistent sprites the code asks for are listed.
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
+#include "engine/scene/World.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/templates/UiTemplates.h"
+#include "support/CoreTestWorld.h"
+#include "voskari/pool_system/abstraction/IPoolable.h"
+#include "voskari/pool_system/core/PoolTemplates.h"
+#include "voskari/pool_system/data/PoolManagerConfig.h"
+#include "voskari/resource_system/data/ResourceData.h"
+#include "voskari/ui_system/abstraction/IScreenItem.h"
+#include "voskari/ui_system/abstraction/IToastItem.h"
+#include "voskari/ui_system/core/ImageBlackPanel.h"
+#include "voskari/ui_system/data/UIMainConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+namespace Pool = Voskari::PoolDomain;
+namespace Resource = Voskari::ResourceDomain;
+namespace UI = Voskari::UIDomain;
+
+template <class T>
+T ReadAsset(std::string_view name)
+{
+    Engine::Result<std::string> text = Engine::Resources::LoadText(name);
+    EXPECT_TRUE(text) << name << ": " << text.ErrorMessage();
+    T asset;
+    if (text) {
+        Engine::Status read = Engine::Json::ReadInto(*text, asset);
+        EXPECT_TRUE(read) << name << ": " << read.ErrorMessage();
+    }
+    return asset;
+}
+
+class ConfigAssetsContentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Templates::UiTemplates::Register(_world.GetWorld()); }
+
+    // A fresh instance of a registered template, or null with a failure.
+    Engine::SceneObject* Make(const std::string& templateName)
+    {
+        EXPECT_TRUE(Engine::Resources::HasTemplate(templateName)) << "template " << templateName << " is not registered";
+        return Engine::Resources::HasTemplate(templateName) ? Engine::Resources::Instantiate(templateName) : nullptr;
+    }
+
+    Engine::Testing::CoreTestWorld _world;
+};
+
+TEST_F(ConfigAssetsContentTest, UIMainConfigNamesRegisteredTemplatesAndEachScreenIsItsKey)
+{
+    const auto config = ReadAsset<UI::Data::UIMainConfig>(UI::Data::UIMainConfig::ASSET_NAME);
+
+    std::set<std::string> keys;
+    for (const UI::Data::UIScreenItemData& item : config.ScreenItems()) {
+        SCOPED_TRACE(item.ScreenKey());
+        EXPECT_TRUE(keys.insert(item.ScreenKey()).second) << "screen listed twice";
+        if (Engine::SceneObject* instance = Make(item.ScreenTemplate())) {
+            auto* screen = instance->GetComponentInChildren<UI::Abstraction::IScreenItem>(true);
+            ASSERT_NE(screen, nullptr) << "the template carries no screen";
+            EXPECT_EQ(screen->ScreenName(), item.ScreenKey());
+        }
+    }
+
+    const std::pair<const std::string&, const char*> canvases[] = {{config.MainCanvasTemplate(), "MainCanvas"},
+                                                                   {config.ScreenCanvasTemplate(), "ScreenCanvas"}};
+    for (const auto& [templateName, tag] : canvases) {
+        if (Engine::SceneObject* canvas = Make(templateName)) {
+            EXPECT_EQ(canvas->Tag(), tag);
+        }
+    }
+    if (Engine::SceneObject* panel = Make(config.BlackPanelTemplate())) {
+        EXPECT_NE(panel->GetComponentInChildren<UI::Core::ImageBlackPanel>(true), nullptr);
+    }
+    EXPECT_NE(Make(config.ScreenLockPanel()), nullptr);
+    EXPECT_GE(config.PopupPoolCount(), 0);
+    if (!config.ToastTemplate().empty()) {
+        if (Engine::SceneObject* toast = Make(config.ToastTemplate())) {
+            EXPECT_NE(toast->GetComponentInChildren<UI::Abstraction::IToastItem>(true), nullptr);
+        }
+    }
+}
+
+TEST_F(ConfigAssetsContentTest, PoolConfigKeysAreUniqueAndEachPooledViewIsItsKey)
+{
+    const auto config = ReadAsset<Pool::Data::PoolManagerConfig>(Pool::Data::PoolManagerConfig::ASSET_NAME);
+
+    std::set<std::string> objectKeys;
+    for (const Pool::Data::ObjectPoolData& entry : config.ObjectPool()) {
+        EXPECT_TRUE(objectKeys.insert(entry.Template()).second) << entry.Template() << " listed twice";
+        EXPECT_GE(entry.PoolCount(), 0);
+        Make(entry.Template());
+    }
+
+    auto checkComponent = [this](const Pool::Data::TemplateComponent& pooled, bool behaviour) {
+        SCOPED_TRACE(pooled._template);
+        Engine::SceneObject* instance = Make(pooled._template);
+        if (instance == nullptr) {
+            return;
+        }
+        Engine::Component* component = Pool::Core::PoolTemplates::FindComponent(*instance, pooled._type);
+        ASSERT_NE(component, nullptr) << "no " << pooled._type << " on the template's root";
+        if (auto* poolable = dynamic_cast<Pool::Abstraction::IPoolable*>(component); behaviour && poolable) {
+            EXPECT_EQ(poolable->PoolName(), pooled._template);
+        }
+    };
+    std::set<std::string> componentKeys;
+    for (const Pool::Data::ComponentPoolData& entry : config.ComponentPool()) {
+        EXPECT_TRUE(componentKeys.insert(entry.Component()._template).second) << entry.Component()._template;
+        checkComponent(entry.Component(), false);
+    }
+    std::set<std::string> behaviourKeys;
+    for (const Pool::Data::BehaviourPoolData& entry : config.BehaviorPool()) {
+        EXPECT_TRUE(behaviourKeys.insert(entry.Behavior()._template).second) << entry.Behavior()._template;
+        checkComponent(entry.Behavior(), true);
+    }
+}
+
+TEST_F(ConfigAssetsContentTest, ResourceDataListsUniqueNamesThatExist)
+{
+    const auto data = ReadAsset<Resource::Data::ResourceData>(Resource::Data::ResourceData::RESOURCES_PATH);
+
+    std::set<std::string> objects;
+    for (const Resource::Data::AssetObjectData& entry : data.AssetObjects()) {
+        SCOPED_TRACE(entry._asset);
+        EXPECT_TRUE(objects.insert(entry.ObjectName()).second) << "data object listed twice";
+        EXPECT_TRUE(Engine::Resources::Exists(entry._asset)) << "the asset is missing";
+        EXPECT_FALSE(entry._type.empty());
+    }
+
+    std::set<std::string> variables;
+    auto addVariable = [&variables](const std::string& name) {
+        EXPECT_TRUE(variables.insert(name).second) << "variable " << name << " listed twice";
+    };
+    for (const auto& variable : data.StringVars()) {
+        addVariable(variable.Name());
+    }
+    for (const auto& variable : data.FloatVars()) {
+        addVariable(variable.Name());
+    }
+    for (const auto& variable : data.IntVars()) {
+        addVariable(variable.Name());
+    }
+
+    std::set<std::string> sprites;
+    for (const std::string& name : data.PersistSprites()) {
+        EXPECT_TRUE(sprites.insert(name).second) << "persistent sprite " << name << " listed twice";
+        EXPECT_NE(Engine::SpriteLibrary::Shared().Find(name), nullptr) << "no sprite " << name;
+    }
+    // Action tiles ask for the persistent sprite named after their tile kind.
+    for (const char* tileKind : {"Blank", "Coin", "Health", "Attack", "Trap", "Home"}) {
+        EXPECT_TRUE(sprites.contains(tileKind)) << "no persistent sprite for the tile kind " << tileKind;
+    }
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The screen stack in a real window: a battle view on the main canvas and a dimming settings screen shown
+// over it on the screen canvas. The screenshot must show the panel over a darkened battle view.
+//
+// Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
+// xvfb-run is not installed or the window backend is not built.
+#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
+#define MORVESSA_SCREENSHOT_TEST 1
+#include "engine/backend/window/WindowBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/systems/NewUISystem.h"
+#include "game/templates/UiTemplates.h"
+#include "support/ScreensTestScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ScreensTest;
+using Voskari::UIDomain::Abstraction::ECanvasType;
+using Voskari::UIDomain::Abstraction::EPreviousScreenAct;
+
+constexpr const char* kChildFlag = "MORVESSA_SCREEN_SHOT_CHILD";
+const Engine::Color kBattleColour{0.20f, 0.55f, 0.35f, 1.0f};
+
+Engine::RectTransform& Place(Engine::SceneObject& object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                             Engine::Vector2 position, Engine::Vector2 size)
+{
+    auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = &object.AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+Engine::Image& AddImage(Engine::SceneObject& parent, const char* name, const char* sprite, Engine::Color colour,
+                        Engine::Vector2 position, Engine::Vector2 size)
+{
+    Engine::SceneObject& object = Engine::SceneObject::Create(name, &parent.GetTransform());
+    auto& image = object.AddComponent<Engine::Image>();
+    if (sprite != nullptr) {
+        image.SetSprite(sprite);
+    }
+    image.SetColor(colour);
+    Place(object, Engine::Vector2(0.5f), Engine::Vector2(0.5f), position, size);
+    return image;
+}
+
+void AddLabel(Engine::SceneObject& parent, const char* text, float size, Engine::Vector2 position)
+{
+    Engine::SceneObject& object = Engine::SceneObject::Create(text, &parent.GetTransform());
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetAlignment(Engine::TextAlignment::MiddleCenter);
+    Place(object, Engine::Vector2(0.5f), Engine::Vector2(0.5f), position, Engine::Vector2(900.0f, size * 1.6f));
+}
+
+// The battle view: a full-screen field, a top bar and a row of tiles.
+void BuildBattle(Engine::SceneObject& root)
+{
+    TestScreen& screen = root.AddComponent<TestScreen>();
+    screen.name = "DemoBattle";
+    screen.dims = false;
+    Place(root, Engine::Vector2(0.0f), Engine::Vector2(1.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+    auto& field = root.AddComponent<Engine::Image>();
+    field.SetColor(kBattleColour);
+    AddImage(root, "TopBar", "Panel", Engine::Color::White(), Engine::Vector2(0.0f, 860.0f), Engine::Vector2(1080.0f, 200.0f));
+    AddLabel(root, "Stage 1 - Wave 2", 64.0f, Engine::Vector2(0.0f, 860.0f));
+    const char* tiles[] = {"Coin", "Attack", "Health", "Trap", "Home"};
+    for (int i = 0; i < 5; ++i) {
+        AddImage(root, tiles[i], tiles[i], Engine::Color::White(), Engine::Vector2(-400.0f + 200.0f * i, -600.0f),
+                 Engine::Vector2(170.0f, 170.0f));
+    }
+    AddImage(root, "Roll", "RollButton", Engine::Color::White(), Engine::Vector2(0.0f, -820.0f),
+             Engine::Vector2(240.0f, 240.0f));
+}
+
+// The settings screen: a panel with a title and two buttons; it dims what lies below.
+void BuildSettings(Engine::SceneObject& root)
+{
+    TestScreen& screen = root.AddComponent<TestScreen>();
+    screen.name = "DemoSettings";
+    screen.dims = true;
+    Place(root, Engine::Vector2(0.0f), Engine::Vector2(1.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+    Engine::Image& panel = AddImage(root, "Panel", "PanelLight", Engine::Color::White(), Engine::Vector2(0.0f),
+                                    Engine::Vector2(800.0f, 900.0f));
+    AddLabel(panel.Owner(), "Settings", 96.0f, Engine::Vector2(0.0f, 330.0f));
+    AddImage(panel.Owner(), "Music", "ButtonGreen", Engine::Color::White(), Engine::Vector2(0.0f, 80.0f),
+             Engine::Vector2(560.0f, 150.0f));
+    AddLabel(panel.Owner(), "Music: on", 60.0f, Engine::Vector2(0.0f, 80.0f));
+    AddImage(panel.Owner(), "Close", "ButtonRed", Engine::Color::White(), Engine::Vector2(0.0f, -160.0f),
+             Engine::Vector2(560.0f, 150.0f));
+    AddLabel(panel.Owner(), "Close", 60.0f, Engine::Vector2(0.0f, -160.0f));
+}
+
+bool HaveProgram(const char* name)
+{
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+#ifdef MORVESSA_SCREENSHOT_TEST
+struct Rgb
+{
+    int r = 0, g = 0, b = 0;
+};
+
+// The colour at a point of the picture given in fractions of its size (origin top left).
+Rgb PixelAt(SDL_Surface* surface, float fx, float fy)
+{
+    const int x = static_cast<int>(fx * static_cast<float>(surface->w - 1));
+    const int y = static_cast<int>(fy * static_cast<float>(surface->h - 1));
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return {r, g, b};
+}
+#endif
+
+TEST(ScreenStackScreenshot, ADimmingScreenAppearsOverTheCanvasWithItsPanel)
+{
+#ifndef MORVESSA_SCREENSHOT_TEST
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path shot = fs::path(::testing::TempDir()) / "morvessa-screen-stack.png";
+    std::error_code ignored;
+    fs::remove(shot, ignored);
+
+    Engine::WindowOptions options;
+    options.title = "Morvessa screen stack";
+    options.fixedFrameSeconds = 0.02;
+    options.softwareRenderer = true;
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        auto opened = Engine::WindowBackend::Open(world, options);
+        if (!opened) {
+            ASSERT_EQ(std::getenv(kChildFlag), nullptr) << "no display even under xvfb-run: " << opened.ErrorMessage();
+            if (!HaveProgram("xvfb-run")) {
+                GTEST_SKIP() << "No display and xvfb-run is not installed (install xvfb and xauth): "
+                             << opened.ErrorMessage();
+            }
+            const fs::path self = fs::read_symlink("/proc/self/exe");
+            ::setenv(kChildFlag, "1", 1);
+            const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' '" + self.string() +
+                                        "' --gtest_filter=ScreenStackScreenshot.*";
+            const int status = std::system(command.c_str());
+            ::unsetenv(kChildFlag);
+            ASSERT_EQ(status, 0) << "the test under xvfb-run failed: " << command;
+            return;
+        }
+        Templates::UiTemplates::Register(world);
+        world.Templates().Register("DemoBattle", &BuildBattle);
+        world.Templates().Register("DemoSettings", &BuildSettings);
+        Voskari::UIDomain::Data::UIMainConfig config;
+        config.SetScreensData({{"DemoBattle", "DemoBattle"}, {"DemoSettings", "DemoSettings"}});
+        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
+                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
+        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
+                            std::string(Templates::UiTemplates::LOCK_PANEL));
+        GivenUIConfig resources(config);
+        RecordingHandler handler;
+        Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
+
+        auto& backend = *opened.Value();
+        ui.ShowScreen("DemoBattle", ECanvasType::MainCanvas, EPreviousScreenAct::None);
+        ui.ShowScreen("DemoSettings", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+        backend.Run(20);
+        ASSERT_EQ(ui.OpenScreenCount(), 2);
+        ASSERT_NE(ui.BlackPanel(), nullptr);
+        EXPECT_TRUE(ui.BlackPanel()->Activation());
+        EXPECT_FLOAT_EQ(ui.BlackPanel()->Alpha(), 0.75f);
+        ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
+    }
+
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << "no PNG at " << shot;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // Beside the panel the battle field shows through the panel's 0.75 black: a quarter of its colour.
+    const Rgb dimmed = PixelAt(picture, 0.05f, 0.35f);
+    EXPECT_NEAR(dimmed.g, kBattleColour.g * 255.0f * 0.25f, 12.0) << "the field beside the panel is dimmed";
+    EXPECT_NEAR(dimmed.r, kBattleColour.r * 255.0f * 0.25f, 12.0);
+    // The panel itself is drawn above the dimming, bright.
+    const Rgb panel = PixelAt(picture, 0.5f, 0.62f);
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 150) << "the settings panel is above the dimming";
+    SDL_FreeSurface(picture);
+    std::printf("screenshot: %s\n", shot.string().c_str());
+#endif
+}
+
+} // namespace
