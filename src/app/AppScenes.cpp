@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "engine/scene/World.h"
+#include "game/managements/core/MainManager.h"
 #include "game/scenes/MainSceneBuilder.h"
 
 #include <string>
@@ -14,6 +15,11 @@ void RegisterScenes(Engine::World& world)
 {
     // Build index 0: the start-up scene, loaded at launch and on every return to the menu.
     world.RegisterScene(std::string(kFirstSceneName), &Scenes::MainSceneBuilder::Build);
+}
+
+void ReleaseGame()
+{
+    Managements::Core::MainManager::SetServiceProvider(nullptr);
 }
 
 } // namespace App

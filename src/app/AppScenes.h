@@ -16,4 +16,8 @@ inline constexpr std::string_view kFirstSceneName = "MainScene";
 // Registers every scene in build order (the first scene first).
 void RegisterScenes(Engine::World& world);
 
+// Lets go of what the game keeps in static state (the current service provider and with it every
+// service), once the world has shut down and before it is destroyed, so no service outlives the engine.
+void ReleaseGame();
+
 } // namespace App

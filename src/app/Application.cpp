@@ -91,6 +91,7 @@ int Run(const Options& options)
             std::int64_t framesRun = 0;
             exitCode = RunInWindow(world, options, [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
+            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }
@@ -113,6 +114,7 @@ int Run(const Options& options)
                 RunFrames(backend, world, options.frames);
             }
             world.Shutdown();
+            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }

@@ -1,15 +1,15 @@
 #include "app/HeadlessInput.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/ui/ScriptedInput.h"
 
 namespace App {
 
 void InstallHeadlessInput(Engine::HeadlessBackend& backend, Engine::World& world)
 {
-    // Extension point: the UI layer installs a press handler here (find the named widget in the world and
-    // press it, answering false when there is none), and the input layer a tap handler.
-    (void)backend;
-    (void)world;
+    // Taps go through the input layer, the UI raycast and pointer events like a real touch; presses tap
+    // the centre of the named widget.
+    Engine::ScriptedInput::Attach(backend, world);
 }
 
 } // namespace App

@@ -1,7 +1,6 @@
-// How scripted input of a headless run reaches the game: the tap handler feeds a screen point to the
-// input layer, the press handler finds a widget by name and presses it. This is the one place the
-// executable wires them; until the input and UI layers provide theirs, taps are logged and ignored and
-// presses fail the script with a clear message.
+// How scripted input of a headless run reaches the game: taps of screen and world points and presses of
+// widgets by name or object path go through the interface's scripted input. This is the one place the
+// executable wires them.
 #pragma once
 
 namespace Engine {

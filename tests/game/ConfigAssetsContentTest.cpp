@@ -18,7 +18,6 @@
 #include "voskari/ui_system/data/UIMainConfig.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -49,8 +48,10 @@ protected:
     // A fresh instance of a registered template, or null with a failure.
     Engine::SceneObject* Make(const std::string& templateName)
     {
-        EXPECT_TRUE(Engine::Resources::HasTemplate(templateName)) << "template " << templateName << " is not registered";
-        return Engine::Resources::HasTemplate(templateName) ? Engine::Resources::Instantiate(templateName) : nullptr;
+        EXPECT_TRUE(Engine::Resources::HasTemplate(templateName))
+            << "template " << templateName << " is not registered";
+        return Engine::Resources::HasTemplate(templateName) ? Engine::Resources::Instantiate(templateName)
+                                                            : nullptr;
     }
 
     Engine::Testing::CoreTestWorld _world;
@@ -71,8 +72,8 @@ TEST_F(ConfigAssetsContentTest, UIMainConfigNamesRegisteredTemplatesAndEachScree
         }
     }
 
-    const std::pair<const std::string&, const char*> canvases[] = {{config.MainCanvasTemplate(), "MainCanvas"},
-                                                                   {config.ScreenCanvasTemplate(), "ScreenCanvas"}};
+    const std::pair<const std::string&, const char*> canvases[] = {
+        {config.MainCanvasTemplate(), "MainCanvas"}, {config.ScreenCanvasTemplate(), "ScreenCanvas"}};
     for (const auto& [templateName, tag] : canvases) {
         if (Engine::SceneObject* canvas = Make(templateName)) {
             EXPECT_EQ(canvas->Tag(), tag);

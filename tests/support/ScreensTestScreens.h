@@ -15,7 +15,6 @@
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <fmt/format.h>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,8 +41,7 @@ public:
 };
 
 class OtherScreen final : public TestScreen
-{
-};
+{};
 
 inline void WithClips(Engine::SceneObject& object, float openLength, float closeLength)
 {
@@ -53,8 +51,8 @@ inline void WithClips(Engine::SceneObject& object, float openLength, float close
 }
 
 // A template named name whose root carries a TestScreen (an OtherScreen when other is set).
-inline void RegisterTestScreen(const std::string& name, bool dims, float openClip = 0.0f, float closeClip = 0.0f,
-                               bool other = false)
+inline void RegisterTestScreen(const std::string& name, bool dims, float openClip = 0.0f,
+                               float closeClip = 0.0f, bool other = false)
 {
     Engine::Resources::RegisterTemplate(name, [=](Engine::SceneObject& root) {
         TestScreen& screen = other ? static_cast<TestScreen&>(root.AddComponent<OtherScreen>())
@@ -93,9 +91,12 @@ public:
 class GivenUIConfig final : public Voskari::UIDomain::Abstraction::IUIResources
 {
 public:
-    explicit GivenUIConfig(std::optional<Voskari::UIDomain::Data::UIMainConfig> config) : _config(std::move(config)) {}
-    void LoadResourceAsync(const std::string&,
-                           std::function<void(std::optional<Voskari::UIDomain::Data::UIMainConfig>)> done) override
+    explicit GivenUIConfig(std::optional<Voskari::UIDomain::Data::UIMainConfig> config)
+        : _config(std::move(config))
+    {}
+    void
+    LoadResourceAsync(const std::string&,
+                      std::function<void(std::optional<Voskari::UIDomain::Data::UIMainConfig>)> done) override
     {
         Engine::World::Current().MainThread().Post([done, config = _config]() { done(config); });
     }

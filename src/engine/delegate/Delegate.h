@@ -2,7 +2,9 @@
 // "the same target and the same method" again.
 //
 //  - Bound to (object, member function): equal to every other delegate bound to the same object (by its
-//    most-derived address) and the same member function, however and whenever it was made.
+//    most-derived address, and for an engine object its id, so a destroyed object's delegate never equals
+//    one bound to a later object at the same address) and the same member function, however and
+//    whenever it was made.
 //  - Made from a free function, a lambda or any other callable: equal only to its own copies.
 //  - Bound(target, lambda): a lambda whose life is tied to an engine object; equal only to its copies.
 //
@@ -130,8 +132,9 @@ public:
     friend bool operator==(const Delegate& a, const Delegate& b)
     {
         if (a._methodType != nullptr || b._methodType != nullptr) {
+            // The engine id too: an object made later at a destroyed one's address is another target.
             return a._methodType != nullptr && b._methodType != nullptr && *a._methodType == *b._methodType &&
-                   a._target == b._target && a._method == b._method;
+                   a._target == b._target && a._engineId == b._engineId && a._method == b._method;
         }
         if (a._callableId != 0 || b._callableId != 0) {
             return a._callableId == b._callableId;

@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 
-std::optional<RaycastHit> Intersect(BoxCollider& collider, const Ray& ray, float maxDistance)
+std::optional<PhysicsHit> Intersect(BoxCollider& collider, const Ray& ray, float maxDistance)
 {
     const Matrix4 toWorld = collider.BoxToWorld();
     const float determinant = glm::determinant(Matrix4(toWorld));
@@ -53,7 +53,7 @@ std::optional<RaycastHit> Intersect(BoxCollider& collider, const Ray& ray, float
     Vector3 localNormal(0.0f);
     localNormal[enterAxis] = enterSign;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-    RaycastHit hit;
+    PhysicsHit hit;
     hit.collider = &collider;
     hit.object = &collider.Owner();
     hit.distance = enter;
@@ -70,9 +70,9 @@ std::vector<BoxCollider*> CurrentColliders()
 
 } // namespace
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask)
+std::vector<PhysicsHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask)
 {
-    std::vector<RaycastHit> hits;
+    std::vector<PhysicsHit> hits;
     if (ray.direction == Vector3(0.0f) || !(maxDistance >= 0.0f)) {
         return hits;
     }
@@ -85,11 +85,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
         }
     }
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                     [](const PhysicsHit& a, const PhysicsHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask)
+std::optional<PhysicsHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask)
 {
     auto hits = RaycastAll(ray, maxDistance, layerMask);
     if (hits.empty()) {

@@ -20,7 +20,7 @@ namespace Engine {
 class BoxCollider;
 class SceneObject;
 
-struct RaycastHit
+struct PhysicsHit
 {
     BoxCollider* collider = nullptr;
     SceneObject* object = nullptr;
@@ -34,9 +34,9 @@ class Physics
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
+    static std::optional<PhysicsHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                              std::uint32_t layerMask = LayerMask::Everything);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+    static std::vector<PhysicsHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               std::uint32_t layerMask = LayerMask::Everything);
 
     // The world's enabled colliders (kept by the colliders themselves).

@@ -8,7 +8,7 @@
 // own shape. Bounds is the world-space box the renderer covers.
 #pragma once
 
-#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -40,9 +40,9 @@ public:
     // no longer reach this renderer).
     Material& InstanceMaterial();
 
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    void SetPropertyBlock(const PropertyBlock& block) { _block = block; }
     // A copy of the current block (empty when none was set).
-    MaterialPropertyBlock GetPropertyBlock() const { return _block; }
+    PropertyBlock GetPropertyBlock() const { return _block; }
     bool HasPropertyBlock() const { return !_block.IsEmpty(); }
 
     Color ResolveColor(std::string_view name) const;
@@ -62,7 +62,7 @@ protected:
 private:
     std::shared_ptr<Material> _material;
     bool _instanced = false;
-    MaterialPropertyBlock _block;
+    PropertyBlock _block;
     int _sortingOrder = 0;
 };
 

@@ -20,6 +20,20 @@ enum Pass
     kLatePass,
 };
 
+// A snapshot of an object's children: a hook may move a child away (or add one) while they are walked,
+// and a child that has moved away is then no longer this walk's to visit. Memory is only released in
+// the cleanup phase, never during a walk, so the pointers stay valid.
+std::vector<SceneObject*> ChildrenOf(SceneObject& object)
+{
+    std::vector<SceneObject*> children;
+    const Transform& transform = object.GetTransform();
+    children.reserve(transform.ChildCount());
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        children.push_back(&transform.Child(i).Owner());
+    }
+    return children;
+}
+
 template <class Hook>
 void CallHook(Component& component, const char* what, Hook&& hook)
 {
@@ -299,10 +313,9 @@ void World::Activate(SceneObject& object)
         WakeComponent(component);
         EnableComponent(component);
     }
-    auto& children = object._transform._children;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->_activeSelf) {
-            Activate(*children[i]);
+    for (SceneObject* child : ChildrenOf(object)) {
+        if (child->_transform._parent == &object._transform && child->_activeSelf) {
+            Activate(*child);
         }
     }
 }
@@ -312,10 +325,9 @@ void World::Deactivate(SceneObject& object)
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         DisableComponent(*object._components[i]);
     }
-    auto& children = object._transform._children;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->_activeSelf) {
-            Deactivate(*children[i]);
+    for (SceneObject* child : ChildrenOf(object)) {
+        if (child->_transform._parent == &object._transform && child->_activeSelf) {
+            Deactivate(*child);
         }
     }
 }
@@ -403,8 +415,8 @@ void World::Destroy(Object& object, float delaySeconds)
         return;
     }
     if (delaySeconds > 0.0f) {
-        // Stays alive until due; a destroy asked for meanwhile wins.
-        _pendingDestroys.push_back(PendingDestroy{&object, _clock.ScaledTime() + delaySeconds});
+        // Stays alive until due; a destroy asked for meanwhile, or one due earlier, wins.
+        _pendingDestroys.push_back(PendingDestroy{&object, object.Id(), _clock.ScaledTime() + delaySeconds});
         _queuedForDestroy.insert(&object);
         return;
     }
@@ -416,7 +428,7 @@ void World::Destroy(Object& object, float delaySeconds)
     } else {
         object.MarkDestroyed();
     }
-    _pendingDestroys.push_back(PendingDestroy{&object, -std::numeric_limits<double>::infinity()});
+    _pendingDestroys.push_back(PendingDestroy{&object, object.Id(), -std::numeric_limits<double>::infinity()});
     _queuedForDestroy.insert(&object);
     _routines.StopInactive();
 }
@@ -529,24 +541,34 @@ void World::RunCleanup()
 void World::RunDueDestroys(bool everything)
 {
     const double now = _clock.ScaledTime();
+    // An entry is stale once its object was released (with a destroyed parent, or as a duplicate); the
+    // memory may since hold another object, which the id tells apart. A queued address is always live.
+    auto current = [this](const PendingDestroy& entry) {
+        return _queuedForDestroy.contains(entry.object) && entry.object->Id() == entry.id;
+    };
     // Hooks may ask for more destroys; those made now are handled in this same pass.
     for (std::size_t i = 0; i < _pendingDestroys.size(); ++i) {
         const PendingDestroy entry = _pendingDestroys[i];
-        if (!_queuedForDestroy.contains(entry.object)) {
-            continue; // released already (with a destroyed parent, or as a duplicate)
+        if (!current(entry)) {
+            continue;
         }
         if (!everything && !entry.object->IsDestroyed() && entry.due > now + 1e-6) {
             continue; // a delayed destroy that is not due yet
         }
         DestroyNow(*entry.object);
     }
-    // Keep what is still waiting (delayed destroys not due yet).
+    // Keep what is still waiting (delayed destroys not due yet), one entry per object, the earliest due.
     std::vector<PendingDestroy> waiting;
     for (const auto& entry : _pendingDestroys) {
-        if (_queuedForDestroy.contains(entry.object) &&
-            std::none_of(waiting.begin(), waiting.end(),
-                         [&](const auto& w) { return w.object == entry.object; })) {
+        if (!current(entry)) {
+            continue;
+        }
+        auto same = std::find_if(waiting.begin(), waiting.end(),
+                                 [&](const auto& w) { return w.object == entry.object; });
+        if (same == waiting.end()) {
             waiting.push_back(entry);
+        } else {
+            same->due = std::min(same->due, entry.due);
         }
     }
     _pendingDestroys.swap(waiting);

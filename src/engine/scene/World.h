@@ -183,7 +183,8 @@ private:
     struct PendingDestroy
     {
         Object* object;
-        double due; // scaled time; marked objects are due at once
+        ObjectId id; // the object's id when asked: a later object at the same address is not this one
+        double due;  // scaled time; marked objects are due at once
     };
     struct SceneRequest
     {

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -227,7 +227,7 @@ void Canvas::ForceUpdateCanvases()
     for (Canvas* canvas : All()) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvas->PlaceRoot();
-            LayoutRebuilder::Rebuild(canvas->Rect());
+            LayoutPass::Rebuild(canvas->Rect());
         }
     }
 }

@@ -1,7 +1,7 @@
 // CanvasGroup: fades and locks a whole branch of the interface at once.
 //
 // The alpha multiplies into every graphic below (groups nest by multiplying); interactable false makes
-// every selectable below non-interactable; blocksRaycasts false lets the pointer pass through every
+// every widget below non-interactable; blocksRaycasts false lets the pointer pass through every
 // graphic below. A group with ignoreParentGroups stops the walk: groups above it have no effect below it.
 // A disabled group has no effect.
 #pragma once

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutHint.h"
 
 #include <algorithm>
 #include <functional>
@@ -71,7 +71,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const
         if (rect == nullptr) {
             continue;
         }
-        if (const auto* element = child.GetComponent<LayoutElement>();
+        if (const auto* element = child.GetComponent<LayoutHint>();
             element != nullptr && element->IsEnabled() && element->IgnoreLayout()) {
             continue;
         }
@@ -89,8 +89,7 @@ Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child)
     } else if (const auto* label = owner.GetComponent<Label>(); label != nullptr && label->IsEnabled()) {
         size = label->PreferredSize();
     }
-    if (const auto* element = owner.GetComponent<LayoutElement>();
-        element != nullptr && element->IsEnabled()) {
+    if (const auto* element = owner.GetComponent<LayoutHint>(); element != nullptr && element->IsEnabled()) {
         if (element->PreferredWidth() >= 0.0f) {
             size.x = element->PreferredWidth();
         }
@@ -104,7 +103,7 @@ Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child)
 Vector2 LayoutGroup::MinSizeOf(const RectTransform& child)
 {
     Vector2 size(0.0f);
-    if (const auto* element = child.Owner().GetComponent<LayoutElement>();
+    if (const auto* element = child.Owner().GetComponent<LayoutHint>();
         element != nullptr && element->IsEnabled()) {
         size = Vector2(std::max(element->MinWidth(), 0.0f), std::max(element->MinHeight(), 0.0f));
     }
@@ -114,7 +113,7 @@ Vector2 LayoutGroup::MinSizeOf(const RectTransform& child)
 Vector2 LayoutGroup::FlexibleOf(const RectTransform& child)
 {
     Vector2 flexible(0.0f);
-    if (const auto* element = child.Owner().GetComponent<LayoutElement>();
+    if (const auto* element = child.Owner().GetComponent<LayoutHint>();
         element != nullptr && element->IsEnabled()) {
         flexible =
             Vector2(std::max(element->FlexibleWidth(), 0.0f), std::max(element->FlexibleHeight(), 0.0f));

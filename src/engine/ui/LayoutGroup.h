@@ -2,17 +2,17 @@
 // (VerticalLayoutGroup) inside its rect, less the padding, with spacing between them.
 //
 // Each child counts with its preferred size on the group's axis when the group controls that size (from
-// a LayoutElement, a nested group's own preferred size, or a label's text), else with its current size.
+// a LayoutHint, a nested group's own preferred size, or a label's text), else with its current size.
 // When the group controls a size and has room to spare, children with a flexible share (or every child,
 // with force-expand) grow to fill it; without control, force-expand spreads the children over the room.
 // On the other axis a controlled child takes its preferred size (the whole room with force-expand); the
 // child alignment places the children where room is left. Children are re-anchored to the group's
-// top-left corner and keep their pivots. Inactive children and children whose LayoutElement ignores
+// top-left corner and keep their pivots. Inactive children and children whose LayoutHint ignores
 // layout are left alone.
 //
 // A group re-places its children only when something it lays out by has changed (its size and settings,
 // which children take part, their sizes): canvas updates check every frame (see Canvas), so a child that
-// a tween moves inside a group is not pulled back while nothing else changes. LayoutRebuilder's
+// a tween moves inside a group is not pulled back while nothing else changes. LayoutPass's
 // ForceRebuild re-places regardless.
 #pragma once
 

@@ -35,6 +35,7 @@ void ScriptedInput::Attach(HeadlessBackend& backend, World& world)
     World* target = &world;
     backend.SetTapHandler([target](Vector2 screen) { TapScreen(*target, screen); });
     backend.SetPressHandler([target](std::string_view widget) { return Press(*target, widget); });
+    backend.SetWorldTapHandler([target](Vector3 point) { return TapWorld(*target, point); });
 }
 
 void ScriptedInput::TapScreen(World& world, Vector2 screen)

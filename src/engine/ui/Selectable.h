@@ -1,4 +1,4 @@
-// Selectable: the base of widgets the player presses (buttons, toggles, sliders). A selectable is
+// Selectable: the base of what the player presses (buttons, toggles, sliders). A widget is
 // interactable when its own flag is on and no canvas group above it turns interaction off; a widget that
 // is not interactable ignores the pointer (the pointer still stops at it: a disabled button swallows the
 // tap rather than passing it to what lies below).

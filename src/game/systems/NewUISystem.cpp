@@ -10,9 +10,8 @@
 #include "voskari/ui_system/core/DefaultResourseLoader.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -32,8 +31,8 @@ Engine::SceneObject* InstantiateTemplate(const std::string& name, Engine::Transf
         return nullptr;
     }
     if (!Engine::Resources::HasTemplate(name)) {
-        Engine::Log::ErrorF("The screen configuration names the {0} template {1}, which is not registered", what,
-                            name);
+        Engine::Log::ErrorF("The screen configuration names the {0} template {1}, which is not registered",
+                            what, name);
         return nullptr;
     }
     return Engine::Resources::Instantiate(name, parent);
@@ -42,7 +41,8 @@ Engine::SceneObject* InstantiateTemplate(const std::string& name, Engine::Transf
 } // namespace
 
 NewUISystem::NewUISystem(Abstraction::IUIEventHandler* eventHandler, Abstraction::IUIResources* resources,
-                         Abstraction::IDependencyInjector* dependencyInjector, IServiceProvider* serviceProvider)
+                         Abstraction::IDependencyInjector* dependencyInjector,
+                         IServiceProvider* serviceProvider)
     : _uiEventHandler(eventHandler), _dependencyInjector(dependencyInjector),
       _self(std::make_shared<NewUISystem*>(this))
 {
@@ -71,7 +71,7 @@ NewUISystem::~NewUISystem()
 // ---- loading ----
 
 Engine::RectTransform* NewUISystem::FindOrMakeCanvas(const char* tag, const std::string& templateName,
-                                                    const char* missingMessage)
+                                                     const char* missingMessage)
 {
     Engine::SceneObject* canvas = Engine::FindWithTag(tag);
     if (canvas == nullptr) {
@@ -103,25 +103,29 @@ void NewUISystem::LoadComplete(std::optional<Data::UIMainConfig> config)
 
     // 1. The entries and the two panels.
     _screenItems = applied.ScreenItems();
-    Engine::SceneObject* panelObject = InstantiateTemplate(applied.BlackPanelTemplate(), nullptr, "dimming panel");
-    ImageBlackPanel* panel = panelObject != nullptr ? panelObject->GetComponentInChildren<ImageBlackPanel>(true) : nullptr;
+    Engine::SceneObject* panelObject =
+        InstantiateTemplate(applied.BlackPanelTemplate(), nullptr, "dimming panel");
+    ImageBlackPanel* panel =
+        panelObject != nullptr ? panelObject->GetComponentInChildren<ImageBlackPanel>(true) : nullptr;
     if (panel == nullptr) {
-        Engine::Log::Error("The screen configuration has no dimming panel with an ImageBlackPanel; screens show "
-                           "without dimming");
+        Engine::Log::Error(
+            "The screen configuration has no dimming panel with an ImageBlackPanel; screens show "
+            "without dimming");
         if (panelObject != nullptr) {
             Engine::Destroy(panelObject);
         }
     }
     Engine::SceneObject* lockPanel = InstantiateTemplate(applied.ScreenLockPanel(), nullptr, "lock panel");
     if (lockPanel == nullptr) {
-        Engine::Log::Error("The screen configuration has no lock panel; locking the input only locks the back request");
+        Engine::Log::Error(
+            "The screen configuration has no lock panel; locking the input only locks the back request");
     }
 
     // 2. and 3. The canvases.
     Engine::RectTransform* mainCanvas =
         FindOrMakeCanvas(MAIN_CANVAS_TAG, applied.MainCanvasTemplate(), "The main canvas has not found");
-    Engine::RectTransform* screenCanvas =
-        FindOrMakeCanvas(SCREEN_CANVAS_TAG, applied.ScreenCanvasTemplate(), "The screen canvas has not found");
+    Engine::RectTransform* screenCanvas = FindOrMakeCanvas(SCREEN_CANVAS_TAG, applied.ScreenCanvasTemplate(),
+                                                           "The screen canvas has not found");
     _mainCanvasTransform = mainCanvas;
     _mainCanvasParent = mainCanvas;
     _screenCanvasTransform = screenCanvas;
@@ -141,7 +145,8 @@ void NewUISystem::LoadComplete(std::optional<Data::UIMainConfig> config)
         const int count = std::max(applied.PopupPoolCount(), 0);
         _toastPool.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            Engine::SceneObject* toast = Engine::Resources::Instantiate(applied.ToastTemplate(), &screenCanvas->GetTransform());
+            Engine::SceneObject* toast =
+                Engine::Resources::Instantiate(applied.ToastTemplate(), &screenCanvas->GetTransform());
             IToastItem* item = toast != nullptr ? toast->GetComponentInChildren<IToastItem>(true) : nullptr;
             if (item != nullptr) {
                 item->Initialization();
@@ -157,11 +162,10 @@ void NewUISystem::LoadComplete(std::optional<Data::UIMainConfig> config)
     }
 
     // 7. The canvas scalers: match the height on screens wider than the reference, else the width.
-    const float match =
-        static_cast<double>(static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())) >
-                0.56
-            ? 1.0f
-            : 0.0f;
+    const float match = static_cast<double>(static_cast<float>(Engine::Screen::Width()) /
+                                            static_cast<float>(Engine::Screen::Height())) > 0.56
+                            ? 1.0f
+                            : 0.0f;
     for (Engine::RectTransform* canvas : {mainCanvas, screenCanvas}) {
         if (auto* scaler = canvas->GetComponent<Engine::CanvasScaler>()) {
             scaler->SetMatchWidthOrHeight(match);
@@ -197,8 +201,9 @@ Engine::Task<void> NewUISystem::WaitForLoading()
 
 IScreenItem* NewUISystem::CreateScreen(const std::string& screenName, Engine::Transform* parent)
 {
-    auto entry = std::find_if(_screenItems.begin(), _screenItems.end(),
-                              [&screenName](const Data::UIScreenItemData& item) { return item.ScreenKey() == screenName; });
+    auto entry = std::find_if(
+        _screenItems.begin(), _screenItems.end(),
+        [&screenName](const Data::UIScreenItemData& item) { return item.ScreenKey() == screenName; });
     if (entry == _screenItems.end()) {
         throw Data::NotFoundException(screenName + " not found");
     }
@@ -229,7 +234,8 @@ void NewUISystem::ShowScreen(const std::string& screenName, ECanvasType canvasTy
         return;
     }
     // Nothing awaits the show: a failure reaches the log when the task goes.
-    Engine::Task<void> show = ShowWhenLoaded(_self, screenName, canvasType, previousScreenAct, std::move(onClose));
+    Engine::Task<void> show =
+        ShowWhenLoaded(_self, screenName, canvasType, previousScreenAct, std::move(onClose));
     (void)show;
 }
 
@@ -415,7 +421,8 @@ void NewUISystem::ClearScreens(bool isCloseLastScreen)
         return;
     }
     const ScreenRef bottom = _screenStack.front();
-    const std::vector<ScreenRef> closing(_screenStack.begin() + (isCloseLastScreen ? 0 : 1), _screenStack.end());
+    const std::vector<ScreenRef> closing(_screenStack.begin() + (isCloseLastScreen ? 0 : 1),
+                                         _screenStack.end());
     for (const ScreenRef& entry : closing) {
         if (IScreenItem* screen = entry.Get()) {
             screen->OnClose(-1.0f);

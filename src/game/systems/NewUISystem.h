@@ -90,7 +90,8 @@ public:
     int OpenScreenCount() const override;
     void ShowScreen(const std::string& screenName, Abstraction::ECanvasType canvasType,
                     Abstraction::EPreviousScreenAct previousScreenAct, Action onClose = {}) override;
-    Abstraction::IScreenItem* ShowScreenItem(const std::string& screenName, Abstraction::ECanvasType canvasType,
+    Abstraction::IScreenItem* ShowScreenItem(const std::string& screenName,
+                                             Abstraction::ECanvasType canvasType,
                                              Abstraction::EPreviousScreenAct previousScreenAct,
                                              Action onClose = {}) override;
     void CloseScreen(const std::string& screenName, bool showOpenAnimation) override;
@@ -124,14 +125,16 @@ private:
     Engine::RectTransform* FindOrMakeCanvas(const char* tag, const std::string& templateName,
                                             const char* missingMessage);
     Abstraction::IScreenItem* CreateScreen(const std::string& screenName, Engine::Transform* parent);
-    void SetPreviousScreenState(Abstraction::EPreviousScreenAct act, Abstraction::IScreenItem& newScreen, float delay);
+    void SetPreviousScreenState(Abstraction::EPreviousScreenAct act, Abstraction::IScreenItem& newScreen,
+                                float delay);
     // The live stacked screens, bottom first (entries whose object was destroyed are dropped).
     void DropDeadEntries();
     Abstraction::IToastItem* ToastSlot(std::size_t index, const char* form);
     Engine::Task<void> LoadedTask();
     static Engine::Task<void> ShowWhenLoaded(std::weak_ptr<NewUISystem*> self, std::string screenName,
                                              Abstraction::ECanvasType canvasType,
-                                             Abstraction::EPreviousScreenAct previousScreenAct, Action onClose);
+                                             Abstraction::EPreviousScreenAct previousScreenAct,
+                                             Action onClose);
 
     Abstraction::IUIEventHandler* _uiEventHandler;
     Abstraction::IDependencyInjector* _dependencyInjector;
@@ -153,8 +156,8 @@ private:
     // Callbacks and waits that may outlive the stack check it through this token.
     std::shared_ptr<NewUISystem*> _self;
 
-    MORVESSA_CONSTRUCT(Abstraction::IUIEventHandler, Abstraction::IUIResources, Abstraction::IDependencyInjector,
-                       IServiceProvider);
+    MORVESSA_CONSTRUCT(Abstraction::IUIEventHandler, Abstraction::IUIResources,
+                       Abstraction::IDependencyInjector, IServiceProvider);
 };
 
 } // namespace Voskari::UIDomain::Core

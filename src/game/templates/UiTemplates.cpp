@@ -39,8 +39,9 @@ void UiTemplates::Register(Engine::World& world)
     Engine::TemplateRegistry& templates = world.Templates();
     templates.Register(std::string(MAIN_CANVAS),
                        [](Engine::SceneObject& root) { BuildCanvas(root, MAIN_CANVAS, MAIN_CANVAS_ORDER); });
-    templates.Register(std::string(SCREEN_CANVAS),
-                       [](Engine::SceneObject& root) { BuildCanvas(root, SCREEN_CANVAS, SCREEN_CANVAS_ORDER); });
+    templates.Register(std::string(SCREEN_CANVAS), [](Engine::SceneObject& root) {
+        BuildCanvas(root, SCREEN_CANVAS, SCREEN_CANVAS_ORDER);
+    });
     templates.Register(std::string(BLACK_PANEL), [](Engine::SceneObject& root) {
         auto& image = root.AddComponent<Engine::Image>();
         image.SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});

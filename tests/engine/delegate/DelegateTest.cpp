@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 using namespace Engine;
 
 namespace {
@@ -87,6 +89,30 @@ TEST(Delegate, ADestroyedTargetIsSkipped)
     test.Step();
     bound(5); // and after the memory is gone
     EXPECT_EQ(Delegate<int()>()(), 0) << "an empty delegate yields a default result";
+}
+
+// An engine object that can be made twice at the same address, as the allocator often does.
+class Reusable : public Object
+{
+public:
+    void OnEvent(int) {}
+};
+
+TEST(Delegate, ALaterObjectAtADestroyedOnesAddressIsAnotherTarget)
+{
+    alignas(Reusable) unsigned char storage[sizeof(Reusable)];
+    auto* first = new (storage) Reusable();
+    const Delegate<void(int)> stale(first, &Reusable::OnEvent);
+    first->~Reusable();
+    auto* second = new (storage) Reusable();
+    const Delegate<void(int)> fresh(second, &Reusable::OnEvent);
+    ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
+    EXPECT_FALSE(stale.IsAlive());
+    EXPECT_TRUE(fresh.IsAlive());
+    // Removing the fresh listener by equality must not find the dead one left in a list instead.
+    EXPECT_FALSE(stale == fresh);
+    EXPECT_TRUE(fresh == Delegate<void(int)>(second, &Reusable::OnEvent));
+    second->~Reusable();
 }
 
 } // namespace

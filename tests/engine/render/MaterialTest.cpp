@@ -47,7 +47,7 @@ TEST(MaterialTest, RenderersResolveBlocksOverMaterialsAndCopyOnInstance)
     first.SetSharedMaterial(shared);
     second.SetSharedMaterial(shared);
 
-    MaterialPropertyBlock block;
+    PropertyBlock block;
     block.SetColor("_BaseColor", Color::Green());
     first.SetPropertyBlock(block);
     EXPECT_EQ(first.FillColor(), Color::Green());

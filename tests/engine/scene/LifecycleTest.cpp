@@ -68,6 +68,22 @@ const LifecycleCase kLifecycleCases[] = {
          parent.SetActive(true);
      },
      {"p.OnDisable", "c.OnDisable", "reactivate", "p.OnEnable", "c.OnEnable"}},
+    {"AChildMovingAwayDuringActivationSkipsNoSibling",
+     [](World& world, Journal& journal) {
+         auto& parent = world.CreateObject("p");
+         parent.SetActive(false);
+         auto& elsewhere = world.CreateObject("elsewhere");
+         auto& first = world.CreateObject("a", &parent.GetTransform());
+         auto& second = world.CreateObject("b", &parent.GetTransform());
+         first.AddComponent<HookRecorder>(journal, "a").onAwake = [&]() {
+             first.GetTransform().SetParent(&elsewhere.GetTransform());
+         };
+         second.AddComponent<HookRecorder>(journal, "b");
+         parent.SetActive(true);
+         journal.Add("deactivate");
+         parent.SetActive(false);
+     },
+     {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "deactivate", "b.OnDisable"}},
     {"DisabledBeforeStartStartsWhenEnabled",
      [](World& world, Journal& journal) {
          auto& object = world.CreateObject("a");
@@ -185,6 +201,49 @@ TEST(DeferredDestroy, DelayedDestroyWaitsForScaledTime)
     test.GetWorld().Clock().SetTimeScale(1.0f);
     test.Step(1);
     EXPECT_FALSE(ref);
+}
+
+TEST(DeferredDestroy, OfTwoDelayedDestroysTheEarlierWins)
+{
+    Testing::CoreTestWorld test;
+    auto& object = test.GetWorld().CreateObject("a");
+    Ref<SceneObject> ref(object);
+    Destroy(&object, 1.0f);
+    Destroy(&object, 0.1f);
+    test.Step(6);
+    EXPECT_FALSE(ref) << "the shorter delay was dropped";
+}
+
+TEST(DeferredDestroy, AStaleDelayedDestroyDoesNotTakeALaterObjectAtTheSameAddress)
+{
+    Testing::CoreTestWorld test;
+    World& world = test.GetWorld();
+    const void* oldAddress = nullptr;
+    const void* newAddress = nullptr;
+    Ref<SceneObject> fresh;
+    world.RegisterScene("First", [&](Scene&) {
+        SceneObject& old = world.CreateObject("old");
+        oldAddress = &old;
+        world.Destroy(old, 0.1f); // never due: the next load takes the object first
+    });
+    world.RegisterScene("Second", [&](Scene&) {
+        SceneObject& later = world.CreateObject("later");
+        newAddress = &later;
+        fresh = later;
+        world.Destroy(later, 1.0f);
+    });
+    world.LoadScene("First");
+    test.Step(2);
+    world.LoadScene("Second");
+    test.Step(2);
+    ASSERT_TRUE(fresh);
+    if (newAddress != oldAddress) {
+        GTEST_SKIP() << "the allocator did not reuse the address";
+    }
+    test.Step(10);
+    EXPECT_TRUE(fresh) << "destroyed on the earlier object's schedule";
+    test.Step(45);
+    EXPECT_FALSE(fresh);
 }
 
 TEST(DeferredDestroy, DestroyingAComponentKeepsItsObject)

@@ -1,11 +1,11 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutHint.h"
+#include "engine/ui/LayoutPass.h"
 #include "support/CoreTestWorld.h"
 #include "support/PresentationTestScene.h"
 
@@ -151,7 +151,7 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment)
     }
     SceneObject& hidden = AddRect(row.GetTransform(), "Hidden", Vector2(7), Vector2(100, 50)).Owner();
     hidden.SetActive(false);
-    LayoutRebuilder::ForceRebuild(row);
+    LayoutPass::ForceRebuild(row);
 
     // Left edges at 10, 130 and 250 from the row's left; vertically centred in the room under the padding.
     const float rowLeft = -250.0f;
@@ -178,9 +178,9 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment)
     group.SetChildControlSize(true, true);
     group.SetChildForceExpand(true, true);
     children[2]->Owner().SetActive(false);
-    children[0]->Owner().AddComponent<LayoutElement>().SetPreferredWidth(100);
-    children[1]->Owner().AddComponent<LayoutElement>().SetPreferredWidth(50);
-    LayoutRebuilder::ForceRebuild(row);
+    children[0]->Owner().AddComponent<LayoutHint>().SetPreferredWidth(100);
+    children[1]->Owner().AddComponent<LayoutHint>().SetPreferredWidth(50);
+    LayoutPass::ForceRebuild(row);
     ExpectNear(children[0]->Size(), Vector2(275, 100));
     ExpectNear(children[1]->Size(), Vector2(225, 100));
     ExpectNear(CentreInParent(*children[1]), Vector2(-250 + 275 + 112.5f, 0));
@@ -194,7 +194,7 @@ TEST_F(LayoutTest, VerticalGroupWithContentFitterGrowsWithItsChildren)
     group.SetPadding(Padding{0, 0, 20, 10});
     group.SetSpacing(10);
     group.SetAlignment(ChildAlignment::UpperCenter);
-    column.Owner().AddComponent<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+    column.Owner().AddComponent<ContentFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
     RectTransform& first = AddRect(column.GetTransform(), "First", Vector2(0), Vector2(200, 100));
     SceneObject& labelObject = SceneObject::Create("Caption", &column.GetTransform());
     auto& label = labelObject.AddComponent<Label>();

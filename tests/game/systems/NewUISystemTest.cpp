@@ -71,7 +71,8 @@ protected:
         RegisterTestScreen("DimClip", true, 0.2f, 0.3f);
         RegisterTestScreen("PlainClip", false, 0.2f, 0.3f);
         RegisterTestScreen("Other", false, 0.0f, 0.0f, true);
-        Engine::Resources::RegisterTemplate("TestToast", [](Engine::SceneObject& root) { root.AddComponent<TestToast>(); });
+        Engine::Resources::RegisterTemplate(
+            "TestToast", [](Engine::SceneObject& root) { root.AddComponent<TestToast>(); });
     }
 
     std::unique_ptr<NewUISystem> MakeLoaded(std::optional<UIMainConfig> config = StandardConfig())
@@ -84,7 +85,8 @@ protected:
         return ui;
     }
 
-    TestScreen* Show(NewUISystem& ui, const std::string& name, EPreviousScreenAct act = EPreviousScreenAct::None,
+    TestScreen* Show(NewUISystem& ui, const std::string& name,
+                     EPreviousScreenAct act = EPreviousScreenAct::None,
                      ECanvasType canvas = ECanvasType::ScreenCanvas)
     {
         return ui.ShowScreen<TestScreen>(name, canvas, act);
@@ -170,7 +172,8 @@ TEST_F(NewUISystemTest, ClosingANameClosesEveryInstanceTopmostFirstAndReShowsThe
     _handler.calls.clear();
     ui->CloseScreen("Plain", true);
     // The first instance is the new top for a moment, and is shown again before its own close.
-    EXPECT_EQ(_handler.calls, (std::vector<std::string>{"close:Plain", "show:Plain", "close:Plain", "show:Base"}));
+    EXPECT_EQ(_handler.calls,
+              (std::vector<std::string>{"close:Plain", "show:Plain", "close:Plain", "show:Base"}));
     EXPECT_EQ(ui->OpenScreenCount(), 1);
     EXPECT_TRUE(second->IsDestroyed()) << "the second instance goes";
     EXPECT_FALSE(Active(first));
@@ -231,11 +234,10 @@ TEST_F(NewUISystemTest, ACloseCallbackThatShowsAnotherScreenSuppressesTheReShowB
     auto ui = MakeLoaded();
     Show(*ui, "Base");
     NewUISystem* stack = ui.get();
-    ui->ShowScreen<TestScreen>("Plain", ECanvasType::ScreenCanvas, EPreviousScreenAct::None,
-                               IScreenItem::Action([stack]() {
-                                   stack->ShowScreen<TestScreen>("Other", ECanvasType::ScreenCanvas,
-                                                                 EPreviousScreenAct::None);
-                               }));
+    ui->ShowScreen<TestScreen>(
+        "Plain", ECanvasType::ScreenCanvas, EPreviousScreenAct::None, IScreenItem::Action([stack]() {
+            stack->ShowScreen<TestScreen>("Other", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+        }));
     _handler.calls.clear();
     ui->CloseScreen("Plain", false);
     EXPECT_EQ(_handler.calls, (std::vector<std::string>{"hide:Base", "open:Other", "close:Plain"}));
@@ -261,7 +263,8 @@ TEST_F(NewUISystemTest, TheTypedShowReturnsAtOnceAndTheUntypedOneWaitsForTheConf
     // Once loaded, both forms show within the call.
     ui.ShowScreen("Plain", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
     EXPECT_EQ(ui.OpenScreenCount(), 2);
-    TestScreen* typed = ui.ShowScreen<TestScreen>("Base", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    TestScreen* typed =
+        ui.ShowScreen<TestScreen>("Base", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed, ui.LastScreen());
     EXPECT_EQ(ui.ShowScreen<TestScreen>("", ECanvasType::ScreenCanvas, EPreviousScreenAct::None), nullptr);
@@ -333,7 +336,9 @@ TEST_F(NewUISystemTest, PlacedToastsCycleThroughTheSlotsInTheirBand)
         EToastPlace place;
         float y;
     };
-    const std::vector<Case> cases = {{EToastPlace::Up, 550.0f}, {EToastPlace::Mid, 70.0f}, {EToastPlace::Down, -410.0f},
+    const std::vector<Case> cases = {{EToastPlace::Up, 550.0f},
+                                     {EToastPlace::Mid, 70.0f},
+                                     {EToastPlace::Down, -410.0f},
                                      {EToastPlace::Up, 550.0f}};
     std::vector<Voskari::UIDomain::Abstraction::IToastItem*> used;
     for (const Case& c : cases) {

@@ -333,3 +333,51 @@ TEST_F(ServiceCollectionTest, ProviderReleasesWhatItCreatedInReverseOrder)
 }
 
 } // namespace
+
+// A scene component that goes while the build is under way (the first scene loaded anew during start-up)
+// is neither touched nor initialised afterwards, whether it was registered as an instance or made by the
+// build itself; the rest of the build carries on.
+TEST_F(ServiceCollectionTest, ComponentDestroyedDuringTheBuildIsLeftAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool registeredAsInstance;
+    };
+    for (const Case c : {Case{"registered instance", true}, Case{"made by the build", false}}) {
+        SCOPED_TRACE(c.name);
+        journal.lines.clear();
+        ServiceCollection collection("Initialization");
+        collection.AddSingleton<Journal>(&journal);
+        Ticker* ticker = nullptr;
+        if (c.registeredAsInstance) {
+            ticker = &world.world.CreateObject("Ticker").AddComponent<Ticker>();
+            collection.AddSingleton<IA, Ticker>(ticker);
+        } else {
+            collection.AddSingleton<IA, Ticker>();
+        }
+        collection.AddSingleton<Loader<'1'>>(&Loader<'1'>::WaitForLoading);
+        if (c.registeredAsInstance) {
+            Engine::Destroy(&ticker->Owner());
+            world.Step(); // the object is gone before the build looks at it
+        }
+        auto build = collection.Build();
+        while (!Has("load start 1") && !build.IsCompleted()) {
+            world.Step();
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(Has("load start 1"));
+        if (!c.registeredAsInstance) {
+            auto* made = dynamic_cast<Ticker*>(GetService<IA>(collection.Provider()));
+            ASSERT_NE(made, nullptr);
+            Engine::Destroy(&made->Owner());
+            world.Step();
+        }
+        GetService<Loader<'1'>>(collection.Provider())->gate->SetResult();
+        ASSERT_TRUE(world.RunUntilComplete(build));
+        EXPECT_TRUE(build.IsSucceeded());
+        EXPECT_FALSE(Has("Ticker init"));
+        EXPECT_TRUE(Has("init 1"));
+        EXPECT_EQ(GetService<IA>(collection.Provider()), nullptr);
+    }
+}

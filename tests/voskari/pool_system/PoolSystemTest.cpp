@@ -10,9 +10,8 @@
 #include "voskari/pool_system/core/LocatorInitializer.h"
 #include "voskari/pool_system/data/PoolData.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace PoolTests {
@@ -64,8 +63,7 @@ struct Clock
     int now = 7;
 };
 struct Unknown
-{
-};
+{};
 
 class DeclaredInit final : public Engine::Component
 {
@@ -87,8 +85,7 @@ private:
 };
 
 class Speaker final : public Engine::Component
-{
-};
+{};
 
 // Knows one service, a Clock.
 class ClockProvider final : public IServiceProvider
@@ -109,7 +106,8 @@ class GivenConfig final : public Voskari::PoolDomain::Abstraction::IPoolResource
 {
 public:
     explicit GivenConfig(Voskari::PoolDomain::Data::PoolManagerConfig config) : _config(std::move(config)) {}
-    void LoadResourceAsync(std::function<void(std::optional<Voskari::PoolDomain::Data::PoolManagerConfig>)> done) override
+    void LoadResourceAsync(
+        std::function<void(std::optional<Voskari::PoolDomain::Data::PoolManagerConfig>)> done) override
     {
         Engine::World::Current().MainThread().Post([done, config = _config]() { done(config); });
     }
@@ -149,15 +147,18 @@ protected:
     void SetUp() override
     {
         Engine::Resources::RegisterTemplate("Spark", [](Engine::SceneObject&) {});
-        Engine::Resources::RegisterTemplate("Speaker", [](Engine::SceneObject& root) { root.AddComponent<Speaker>(); });
+        Engine::Resources::RegisterTemplate("Speaker",
+                                            [](Engine::SceneObject& root) { root.AddComponent<Speaker>(); });
         for (const char* name : {"Floater", "OtherFloater"}) {
-            Engine::Resources::RegisterTemplate(name, [](Engine::SceneObject& root) { root.AddComponent<Floater>(); });
+            Engine::Resources::RegisterTemplate(
+                name, [](Engine::SceneObject& root) { root.AddComponent<Floater>(); });
         }
         for (const char* name : {"SelfInit", "LateSelfInit"}) {
-            Engine::Resources::RegisterTemplate(name, [](Engine::SceneObject& root) { root.AddComponent<SelfInit>(); });
+            Engine::Resources::RegisterTemplate(
+                name, [](Engine::SceneObject& root) { root.AddComponent<SelfInit>(); });
         }
-        Engine::Resources::RegisterTemplate("DeclaredInit",
-                                            [](Engine::SceneObject& root) { root.AddComponent<DeclaredInit>(); });
+        Engine::Resources::RegisterTemplate(
+            "DeclaredInit", [](Engine::SceneObject& root) { root.AddComponent<DeclaredInit>(); });
     }
 
     std::unique_ptr<PoolSystem> MakeLoaded(Abstraction::IBehaviorInitializer<std::string>* initializer,
@@ -261,7 +262,8 @@ TEST_F(PoolSystemTest, EachInitialiserInitialisesWhatItKnowsHowTo)
     struct Case
     {
         const char* name;
-        std::function<std::unique_ptr<Abstraction::IBehaviorInitializer<std::string>>(IServiceProvider*)> make;
+        std::function<std::unique_ptr<Abstraction::IBehaviorInitializer<std::string>>(IServiceProvider*)>
+            make;
         int selfInit;
         int declaredInit;
     };
@@ -275,7 +277,8 @@ TEST_F(PoolSystemTest, EachInitialiserInitialisesWhatItKnowsHowTo)
         auto initializer = c.make(_provider.get());
         auto pools = MakeLoaded(initializer.get());
         auto* self = pools->BehaviorGroup()->GetBehaviorItems("SelfInit")->front();
-        auto* declared = static_cast<DeclaredInit*>(pools->BehaviorGroup()->GetBehaviorItems("DeclaredInit")->front());
+        auto* declared =
+            static_cast<DeclaredInit*>(pools->BehaviorGroup()->GetBehaviorItems("DeclaredInit")->front());
         EXPECT_EQ(static_cast<SelfInit*>(self)->initialized, 0) << "nothing is initialised at load";
 
         // The first take of any behaviour initialises every pre-made one, once.
@@ -286,7 +289,8 @@ TEST_F(PoolSystemTest, EachInitialiserInitialisesWhatItKnowsHowTo)
         EXPECT_EQ(declared->initialized, c.declaredInit);
         if (c.declaredInit > 0) {
             EXPECT_EQ(declared->clock, &_provider->clock);
-            EXPECT_EQ(declared->unknown, nullptr) << "a service the container does not know arrives as nothing";
+            EXPECT_EQ(declared->unknown, nullptr)
+                << "a service the container does not know arrives as nothing";
             EXPECT_EQ(declared->provider, _provider.get());
         }
 
@@ -315,17 +319,21 @@ TEST_F(PoolSystemTest, AKeyWithoutAPoolIsLoggedAndGivesNothing)
     Engine::LogCapture log;
 
     EXPECT_EQ(pools->GetGameBehavior("Ghost"), nullptr);
-    EXPECT_TRUE(log.Contains("There is no Ghost behavior queue type in poolManager", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is no Ghost behavior queue type in poolManager", Engine::LogLevel::Error));
     EXPECT_EQ(pools->GetGameObject("Ghost"), nullptr);
-    EXPECT_TRUE(log.Contains("There is no Ghost gameObject queue type in poolManager", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is no Ghost gameObject queue type in poolManager", Engine::LogLevel::Error));
     EXPECT_EQ(pools->GetGameComponent("Ghost"), nullptr);
-    EXPECT_TRUE(log.Contains("There is no Ghost Component queue type in poolManager", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is no Ghost Component queue type in poolManager", Engine::LogLevel::Error));
 
     auto* floater = pools->GetGameBehavior<Floater>("Floater");
     log.Clear();
     pools->AddGameBehavior(*floater, "Ghost");
     EXPECT_FALSE(floater->Owner().ActiveSelf()) << "left deactivated, outside any pool";
-    EXPECT_TRUE(log.Contains("There is no Ghost behavior queue type in poolManager", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is no Ghost behavior queue type in poolManager", Engine::LogLevel::Error));
 
     EXPECT_THROW(pools->GetGameBehavior<Speaker>("Floater"), std::bad_cast);
 }

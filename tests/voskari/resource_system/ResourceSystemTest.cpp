@@ -7,9 +7,8 @@
 #include "support/UtilTempFolder.h"
 #include "voskari/resource_system/data/SpriteCollection.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <variant>
 
@@ -138,7 +137,8 @@ protected:
     }
 
     // Makes the system and steps until "ResourceData" is indexed.
-    std::unique_ptr<ResourceSystem> MakeLoaded(Voskari::ResourceDomain::Abstraction::IRemoteDataHandler* remote = nullptr)
+    std::unique_ptr<ResourceSystem>
+    MakeLoaded(Voskari::ResourceDomain::Abstraction::IRemoteDataHandler* remote = nullptr)
     {
         auto system = std::make_unique<ResourceSystem>(remote, nullptr, &_config);
         Engine::Task<void> loading = system->WaitForLoading();

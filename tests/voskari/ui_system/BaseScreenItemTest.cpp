@@ -117,7 +117,10 @@ TEST_F(BaseScreenItemTest, TheLocatorForgetsAContainerThatIsGone)
 {
     struct NoServices final : Voskari::DependencyInjection::Abstraction::IServiceProvider
     {
-        Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index) const override { return {}; }
+        Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index) const override
+        {
+            return {};
+        }
     };
     auto provider = std::make_shared<NoServices>();
     Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, provider.get(), nullptr);

@@ -43,6 +43,15 @@ Status HeadlessBackend::RunScript(const HeadlessScript& script)
                     command.line, command.point.x, command.point.y);
             }
             break;
+        case ScriptCommand::Kind::TapWorld:
+            if (!_worldTap) {
+                Log::WarningF("Script line {0}: the world tap is ignored: no input handler is installed",
+                              command.line);
+            } else if (!_worldTap(command.worldPoint)) {
+                Log::WarningF("Script line {0}: no camera sees the world point ({1}, {2}, {3})", command.line,
+                              command.worldPoint.x, command.worldPoint.y, command.worldPoint.z);
+            }
+            break;
         case ScriptCommand::Kind::Press:
             if (!_press) {
                 return Status::Fail(

@@ -29,6 +29,8 @@ public:
 
     using TapHandler = std::function<void(Vector2 screenPoint)>;
     using PressHandler = std::function<bool(std::string_view widgetName)>;
+    // Answers false when the point cannot be tapped (no camera sees it).
+    using WorldTapHandler = std::function<bool(Vector3 worldPoint)>;
 
     // Keeps a reference to the world, which must outlive the backend; makes it current for each frame.
     // Switches the world's main-thread queue to deterministic completions.
@@ -36,6 +38,7 @@ public:
 
     void SetTapHandler(TapHandler handler) { _tap = std::move(handler); }
     void SetPressHandler(PressHandler handler) { _press = std::move(handler); }
+    void SetWorldTapHandler(WorldTapHandler handler) { _worldTap = std::move(handler); }
 
     void StepFrame();
     // Runs up to count frames; fewer when the world asks to quit.
@@ -49,6 +52,7 @@ private:
     World& _world;
     TapHandler _tap;
     PressHandler _press;
+    WorldTapHandler _worldTap;
     std::int64_t _frames = 0;
 };
 

@@ -75,6 +75,22 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             }
             command.kind = ScriptCommand::Kind::Tap;
             command.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (verb == "tapworld") {
+            if (words.size() != 4) {
+                return fail("tapworld takes three coordinates");
+            }
+            double xyz[3] = {};
+            for (int i = 0; i < 3; ++i) {
+                const auto value = InvariantNumber::ParseDouble(words[static_cast<std::size_t>(i) + 1]);
+                if (!value || !std::isfinite(*value)) {
+                    return fail(fmt::format("\"{0} {1} {2}\" is not a world point", words[1], words[2],
+                                            words[3]));
+                }
+                xyz[i] = *value;
+            }
+            command.kind = ScriptCommand::Kind::TapWorld;
+            command.worldPoint =
+                Vector3(static_cast<float>(xyz[0]), static_cast<float>(xyz[1]), static_cast<float>(xyz[2]));
         } else if (verb == "press") {
             if (words.size() != 2) {
                 return fail("press takes one widget name");

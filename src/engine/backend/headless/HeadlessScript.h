@@ -3,6 +3,7 @@
 //     # comment (blank lines are ignored too)
 //     step 50            run 50 frames
 //     tap 540 960        tap the screen point (x, y) in pixels of the 1080x1920 portrait screen
+//     tapworld 0 0 5     tap where the main camera sees the world point (x, y, z)
 //     press PlayButton   press the widget of that name
 //     quit               end the run here
 //
@@ -25,6 +26,7 @@ struct ScriptCommand
     {
         Step,
         Tap,
+        TapWorld,
         Press,
         Quit,
     };
@@ -32,6 +34,7 @@ struct ScriptCommand
     Kind kind = Kind::Step;
     int frames = 0;      // Step
     Vector2 point{0.0f}; // Tap
+    Vector3 worldPoint{0.0f}; // TapWorld
     std::string widget;  // Press
     int line = 0;        // where it stood in the script, for messages
 };

@@ -4,6 +4,7 @@
 #include "engine/backend/window/SpriteMesh.h"
 #include "engine/backend/window/TextLayout.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,7 +54,7 @@ std::vector<DrawVertex> TexturedBox(Rect box, Color color)
 
 // How a widget's state changes the look of the graphic that shows it: a held widget darkens, one that
 // cannot be used dims and fades. White for graphics that show no widget.
-Color WidgetTint(const Graphic& graphic)
+Color StateTint(const Graphic& graphic)
 {
     for (const Transform* at = &graphic.GetTransform(); at != nullptr; at = at->Parent()) {
         for (const Selectable* widget : at->Owner().GetComponents<Selectable>()) {
@@ -70,6 +71,17 @@ Color WidgetTint(const Graphic& graphic)
         }
     }
     return Color::White();
+}
+
+// The graphic's material colour (a faded material fades the graphic) and its widget's state, which
+// multiply into its own tint.
+Color WidgetTint(const Graphic& graphic)
+{
+    Color material = Color::White();
+    if (const std::shared_ptr<Material>& own = graphic.GetMaterial()) {
+        material = own->GetColor();
+    }
+    return Multiply(material, StateTint(graphic));
 }
 
 } // namespace

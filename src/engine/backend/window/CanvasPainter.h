@@ -14,9 +14,10 @@
 //    world, given by the texture painter) squeezed into the rect through the uv rect and tinted; without
 //    one, or with no texture painter, a flat rect of its tint.
 //  - Other graphics: a flat rect of their tint.
-// The graphic that shows a widget (a selectable's target graphic) darkens to 0.78 while the widget is
-// held, and darkens and fades to half its alpha while the widget cannot be used. Everything is clipped to
-// the enabled rect masks above the graphic. Fully transparent graphics paint nothing.
+// A graphic's material colour multiplies into it. The graphic that shows a widget (a selectable's target
+// graphic) darkens to 0.78 while the widget is held, and darkens and fades to half its alpha while the
+// widget cannot be used. Everything is clipped to the enabled rect masks above the graphic. Fully
+// transparent graphics paint nothing.
 #pragma once
 
 #include "engine/backend/window/ConvexClip.h"

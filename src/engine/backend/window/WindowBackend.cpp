@@ -14,34 +14,7 @@
 #include <fmt/format.h>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MORVESSA_LEAK_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVESSA_LEAK_CHECKS 1
-#endif
-#endif
-#if MORVESSA_LEAK_CHECKS
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace Engine {
-namespace {
-
-// SDL's system libraries (the X client, D-Bus, the input method) keep what they allocate while starting
-// until the process ends; under the leak checker that is not our leak, so starting SDL is not watched.
-class SystemAllocations
-{
-public:
-#if MORVESSA_LEAK_CHECKS
-    SystemAllocations() { __lsan_disable(); }
-    ~SystemAllocations() { __lsan_enable(); }
-#endif
-    SystemAllocations(const SystemAllocations&) = delete;
-    SystemAllocations& operator=(const SystemAllocations&) = delete;
-};
-
-} // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(World& world, const WindowOptions& options)
 {
@@ -81,7 +54,6 @@ Status WindowBackend::Start()
         return Status::Fail(
             fmt::format("The window size {0}x{1} is not a size", _options.width, _options.height));
     }
-    const SystemAllocations starting;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Status::Fail(
             fmt::format("The window could not be opened: there is no display ({0})", SDL_GetError()));

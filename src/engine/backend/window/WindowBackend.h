@@ -7,6 +7,7 @@
 // steps by the real time since the previous frame (its clock cuts that into fixed steps); the frame is
 // drawn (FrameRenderer reads the scene, SdlPainter paints it) and shown. Frames are held to the world's
 // target frame rate (60 per second when it has none); a vSync count above 0 also waits for the display.
+// The window keeps running while it is not focused (the world still hears of focus changes).
 //
 // With a fixed frame length (WindowOptions::fixedFrameSeconds) every frame advances exactly that much time
 // instead, as fast as it can be drawn: the same frames give the same picture on any machine, which is what

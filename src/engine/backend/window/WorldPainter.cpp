@@ -137,7 +137,9 @@ std::vector<Vector3> WorldPainter::ClipDepth(std::vector<Vector3> polygon, const
 void WorldPainter::AddFace(const std::vector<Vector3>& polygon, Vector3 normal, Color color, bool shaded,
                            bool closed, const CameraView& view)
 {
-    Cover(polygon);
+    if (!_backFacesOnly) {
+        Cover(polygon); // an outline is only a look: it does not make the object take more room
+    }
     if (polygon.size() < 3 || !(color.a > 0.0f)) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/services/core/AppService.h"
 #include "game/services/core/GameAnalyticService.h"
 #include "game/services/core/UserInterfaceService.h"
+#include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
@@ -148,8 +149,12 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
         uiManager->Initialization(serviceProvider);
     }
 
-    // 4. the tutorial service, its indicator and overlay; 5. the analytics and social-network clients;
-    // 6. the splash screen: with their pieces.
+    // 4. The tutorial service, its indicator and overlay: with their pieces.
+
+    // 5. The analytics and social-network clients.
+    Quillon::Core::Internal::AnalyticsManager::InitializeGameAnalyticsAndFacebook();
+
+    // 6. The splash screen: with its piece.
 
     // 7.
     _isStarted = true;
@@ -160,6 +165,9 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     }
 
     // 9. The level-loading camera hand-over; 10. the particle sound player: with their pieces.
+    //    The hand-over must keep working on every later level load, after this component is gone, and the
+    //    bus skips listeners whose target was destroyed: bind it to what it needs (the canvas by Ref, the
+    //    location service), not to this component.
 
     // 11. Removed at the end of this frame; the rest of the list still runs.
     Engine::Destroy(this);

@@ -20,8 +20,8 @@ void UIManager::Initialization(IServiceProvider* serviceProvider)
     auto* uiOperation = GetService<UI::Abstraction::IUIOperation>(serviceProvider);
     UI::Core::BaseScreenItem::Initialization(screenStack, serviceProvider, toast);
     if (updateTask != nullptr && uiOperation != nullptr) {
-        updateTask->RegisterUpdateTask(
-            Voskari::TaskDomain::Abstraction::IUpdateTask::Action(uiOperation, &UI::Abstraction::IUIOperation::SystemUpdate));
+        updateTask->RegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(
+            uiOperation, &UI::Abstraction::IUIOperation::SystemUpdate));
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The implementation object, or nullptr while it does not exist.
     virtual void* Instance() const = 0;
+    // Whether the instance exists and, for a scene component, has not been destroyed since.
+    virtual bool IsInstanceAlive() const = 0;
     // Prepares the record for a build with that initialisation-method name; returns whether it carries a
     // loading operation. Only touches the record itself, so records may be prepared in parallel.
     virtual bool SetupParams(std::string_view initMethodName) = 0;

@@ -61,7 +61,8 @@ Data::ServiceObject ServiceCollection::ResolveSingletonService(std::type_index s
     }
     Abstraction::IServiceItem& item = *_mainTypeTable[record->second].item;
     if (void* instance = item.Instance()) {
-        return entry.cast(instance);
+        // A destroyed scene component resolves to nothing; it is not made again.
+        return item.IsInstanceAlive() ? entry.cast(instance) : Data::ServiceObject();
     }
     return Create(entry, item);
 }

@@ -10,8 +10,13 @@
 //   the constructor; with no arguments it calls the parameterless constructor and touches no history.
 // The created object is recorded under the abstraction it was created for; a plain object is handed to
 // the provider, which owns it from then on.
+//
+// A scene component may be destroyed while the build is still under way (its scene unloaded during
+// start-up). The record remembers the component's id, never asks the object itself, and from then on
+// leaves it alone: no property injection, no loading operation, no initialisation call.
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "voskari/dependency_injection/abstraction/IServiceItem.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 #include "voskari/dependency_injection/extensions/ReflectionExtension.h"
@@ -118,11 +123,18 @@ class ServiceItem final : public Abstraction::IServiceItem
 {
 public:
     // instance may be null only when the container can make T itself.
-    ServiceItem(T* instance, LoadingOperation<T> loading) : _instance(instance), _loading(std::move(loading))
-    {}
+    ServiceItem(T* instance, LoadingOperation<T> loading) : _loading(std::move(loading)) { Keep(instance); }
 
     void* Instance() const override { return _instance; }
     T* TypedInstance() const { return _instance; }
+    bool IsInstanceAlive() const override
+    {
+        if constexpr (std::is_base_of_v<Engine::Object, T>) {
+            return _instance != nullptr && Engine::Object::IsAlive(_instanceId);
+        } else {
+            return _instance != nullptr;
+        }
+    }
 
     bool SetupParams(std::string_view initMethodName) override
     {
@@ -135,7 +147,7 @@ public:
     void SetProperties(const Abstraction::IServiceProvider& serviceProvider) override
     {
         if constexpr (ServiceAccess::HasProperties<T>) {
-            if (_instance == nullptr) {
+            if (!IsInstanceAlive()) {
                 return;
             }
             ServiceAccess::VisitProperties(*_instance, [&serviceProvider](auto& member) {
@@ -157,11 +169,11 @@ public:
         if constexpr (Extensions::IsSceneComponent<T>) {
             (void)mainType;
             (void)history;
-            _instance = Extensions::CreateSceneObject<T>();
+            Keep(Extensions::CreateSceneObject<T>());
         } else if constexpr (ServiceAccess::OwnsConstructor<T>()) {
             std::unique_ptr<T> made = ServiceItemDetail::Construct<T>(
                 ServiceAccess::Constructor<T>(), mainType, injectType, history, serviceCollection);
-            _instance = made.get();
+            Keep(made.get());
             serviceCollection.KeepService(std::shared_ptr<T>(std::move(made)));
         } else {
             (void)mainType;
@@ -177,7 +189,7 @@ public:
     void InvokeInitialization(Abstraction::IServiceCollection& serviceCollection) override
     {
         if constexpr (ServiceAccess::HasInit<T>) {
-            if (!_callsInit || _instance == nullptr) {
+            if (!_callsInit || !IsInstanceAlive()) {
                 return;
             }
             constexpr auto method = ServiceAccess::InitMethod<T>();
@@ -191,7 +203,7 @@ public:
 
     std::optional<Engine::Task<void>> InvokeLoadingAsync() override
     {
-        if (!_loading || _instance == nullptr) {
+        if (!_loading || !IsInstanceAlive()) {
             return std::nullopt;
         }
         return _loading(*_instance);
@@ -203,15 +215,23 @@ public:
             if (_instance == nullptr) {
                 return {};
             }
-            const Engine::ObjectId id = _instance->Id();
-            return [id] { return Engine::Object::IsAlive(id); };
+            return [id = _instanceId] { return Engine::Object::IsAlive(id); };
         } else {
             return {};
         }
     }
 
 private:
+    void Keep(T* instance)
+    {
+        _instance = instance;
+        if constexpr (std::is_base_of_v<Engine::Object, T>) {
+            _instanceId = instance != nullptr ? instance->Id() : Engine::ObjectId{};
+        }
+    }
+
     T* _instance = nullptr;
+    Engine::ObjectId _instanceId; // a scene component's id, taken while it certainly exists
     LoadingOperation<T> _loading;
     bool _callsInit = false;
 };

@@ -14,7 +14,8 @@ public:
     virtual ~IPoolResources() = default;
 
     // Calls onLoadDone on the main thread with the configuration, or nothing when there is none.
-    virtual void LoadResourceAsync(std::function<void(std::optional<Data::PoolManagerConfig>)> onLoadDone) = 0;
+    virtual void
+    LoadResourceAsync(std::function<void(std::optional<Data::PoolManagerConfig>)> onLoadDone) = 0;
 
 protected:
     IPoolResources() = default;

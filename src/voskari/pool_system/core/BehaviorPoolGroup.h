@@ -19,9 +19,8 @@
 #include "voskari/pool_system/core/PoolTemplates.h"
 #include "voskari/pool_system/data/PoolManagerConfig.h"
 
-#include <fmt/format.h>
-
 #include <deque>
+#include <fmt/format.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +30,8 @@ namespace Voskari::PoolDomain::Core {
 class BehaviorPool
 {
 public:
-    BehaviorPool(Data::TemplateComponent behavior, int count, Engine::Transform* parent) : _behavior(std::move(behavior))
+    BehaviorPool(Data::TemplateComponent behavior, int count, Engine::Transform* parent)
+        : _behavior(std::move(behavior))
     {
         for (int i = 0; i < count; ++i) {
             if (Engine::Component* instance = Make(parent)) {
@@ -98,12 +98,15 @@ public:
     using Initializer = Abstraction::IBehaviorInitializer<TKey>;
 
     // initializer may be null: new behaviours are then not initialised.
-    BehaviorPoolGroup(Engine::SceneObject& parent, Initializer* initializer) : _parent(&parent), _initializer(initializer) {}
+    BehaviorPoolGroup(Engine::SceneObject& parent, Initializer* initializer)
+        : _parent(&parent), _initializer(initializer)
+    {}
 
     bool AddPool(const TKey& key, Data::TemplateComponent behavior, int count)
     {
         if (_pools.Find(key) != nullptr) {
-            Engine::Log::ErrorF("The pool configuration lists the behavior pool {0} twice; the first is kept", key);
+            Engine::Log::ErrorF("The pool configuration lists the behavior pool {0} twice; the first is kept",
+                                key);
             return false;
         }
         return _pools.Add(key, BehaviorPool(std::move(behavior), count, ParentTransform()));
@@ -152,7 +155,8 @@ public:
         std::vector<typename Initializer::InitItem> items;
         items.reserve(_pools.Count());
         for (const auto& [key, pool] : _pools.Entries()) {
-            items.emplace_back(key, pool.CanInject() ? std::optional<std::string>(pool.ItemType()) : std::nullopt);
+            items.emplace_back(key,
+                               pool.CanInject() ? std::optional<std::string>(pool.ItemType()) : std::nullopt);
         }
         return items;
     }

@@ -60,7 +60,8 @@ public:
         if constexpr (Access::HasProperties<T>) {
             record.setProperties = [](IServiceProvider* provider, Engine::Component& instance) {
                 Access::VisitProperties(static_cast<T&>(instance), [provider](auto& member) {
-                    using Service = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>;
+                    using Service =
+                        std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>;
                     if (provider == nullptr) {
                         return;
                     }
@@ -88,7 +89,8 @@ private:
             if constexpr (std::is_same_v<Service, IServiceProvider>) {
                 return provider;
             } else {
-                return provider != nullptr ? DependencyInjection::Extensions::GetService<Service>(provider) : nullptr;
+                return provider != nullptr ? DependencyInjection::Extensions::GetService<Service>(provider)
+                                           : nullptr;
             }
         };
         std::tuple<P...> arguments{resolve(std::type_identity<P>{})...};

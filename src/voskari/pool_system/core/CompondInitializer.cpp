@@ -28,7 +28,8 @@ void CompondInitializer::InitializeBehavior(const std::string& id, Engine::Compo
     }
 }
 
-void CompondInitializer::InitializeBehaviors(const std::string& id, const std::vector<Engine::Component*>& items)
+void CompondInitializer::InitializeBehaviors(const std::string& id,
+                                             const std::vector<Engine::Component*>& items)
 {
     if (!_itemTable.contains(id)) {
         return;

@@ -10,9 +10,8 @@
 #include "voskari/pool_system/core/PoolTemplates.h"
 #include "voskari/pool_system/data/PoolManagerConfig.h"
 
-#include <fmt/format.h>
-
 #include <deque>
+#include <fmt/format.h>
 #include <string>
 
 namespace Voskari::PoolDomain::Core {
@@ -67,7 +66,8 @@ public:
     bool AddPool(const TKey& key, Data::TemplateComponent component, int count)
     {
         if (_pools.Find(key) != nullptr) {
-            Engine::Log::ErrorF("The pool configuration lists the Component pool {0} twice; the first is kept", key);
+            Engine::Log::ErrorF(
+                "The pool configuration lists the Component pool {0} twice; the first is kept", key);
             return false;
         }
         return _pools.Add(key, ComponentPool(std::move(component), count, ParentTransform()));

@@ -10,7 +10,8 @@ void DefaultPoolResourceLoader::LoadResourceAsync(
     std::function<void(std::optional<Data::PoolManagerConfig>)> onLoadDone)
 {
     Engine::Resources::LoadTextAsync(
-        Data::PoolManagerConfig::ASSET_NAME, [onLoadDone = std::move(onLoadDone)](Engine::Result<std::string> text) {
+        Data::PoolManagerConfig::ASSET_NAME,
+        [onLoadDone = std::move(onLoadDone)](Engine::Result<std::string> text) {
             std::optional<Data::PoolManagerConfig> config;
             if (!text) {
                 Engine::Log::ErrorF("The pool configuration \"{0}\" could not be loaded: {1}",

@@ -12,9 +12,8 @@
 #include "voskari/pool_system/core/PoolTable.h"
 #include "voskari/pool_system/core/PoolTemplates.h"
 
-#include <fmt/format.h>
-
 #include <deque>
+#include <fmt/format.h>
 #include <string>
 
 namespace Voskari::PoolDomain::Core {
@@ -22,7 +21,8 @@ namespace Voskari::PoolDomain::Core {
 class GameObjectPool
 {
 public:
-    GameObjectPool(std::string objectToPool, int count, Engine::Transform* parent) : _objectToPool(std::move(objectToPool))
+    GameObjectPool(std::string objectToPool, int count, Engine::Transform* parent)
+        : _objectToPool(std::move(objectToPool))
     {
         for (int i = 0; i < count; ++i) {
             if (Engine::SceneObject* instance = PoolTemplates::MakeInstance(_objectToPool, parent)) {
@@ -64,7 +64,8 @@ public:
     bool AddPool(const TKey& key, std::string templateName, int count)
     {
         if (_pools.Find(key) != nullptr) {
-            Engine::Log::ErrorF("The pool configuration lists the gameObject pool {0} twice; the first is kept", key);
+            Engine::Log::ErrorF(
+                "The pool configuration lists the gameObject pool {0} twice; the first is kept", key);
             return false;
         }
         return _pools.Add(key, GameObjectPool(std::move(templateName), count, ParentTransform()));

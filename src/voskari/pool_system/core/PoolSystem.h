@@ -41,7 +41,8 @@ public:
     using IPool::GetGameComponent;
 
     // initializer may be null (new behaviours are then not initialised); poolResources null uses the default.
-    PoolSystem(Abstraction::IBehaviorInitializer<std::string>* initializer, Abstraction::IPoolResources* poolResources);
+    PoolSystem(Abstraction::IBehaviorInitializer<std::string>* initializer,
+               Abstraction::IPoolResources* poolResources);
     ~PoolSystem() override;
 
     bool IsBehaviorInit() const { return _isBehaviorInit; }

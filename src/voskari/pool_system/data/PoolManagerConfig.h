@@ -7,8 +7,10 @@
 // are made in advance.
 //
 //     {"_objectPoolData":    [{"_poolCount": 3, "_template": "HealParticle"}],
-//      "_componentPoolData": [{"_poolCount": 8, "_component": {"_template": "AudioSource", "_type": "AudioSource"}}],
-//      "_behaviorPoolData":  [{"_poolCount": 5, "_behavior": {"_template": "DamageText", "_type": "DamageText"}}],
+//      "_componentPoolData": [{"_poolCount": 8, "_component": {"_template": "AudioSource", "_type":
+//      "AudioSource"}}],
+//      "_behaviorPoolData":  [{"_poolCount": 5, "_behavior": {"_template": "DamageText", "_type":
+//      "DamageText"}}],
 //      "_classPoolData":     []}
 #pragma once
 
@@ -54,9 +56,9 @@ struct ComponentPoolData
 struct BehaviourPoolData
 {
     BehaviourPoolData() = default;
-    BehaviourPoolData(int poolCount, TemplateComponent behavior) : _poolCount(poolCount), _behavior(std::move(behavior))
-    {
-    }
+    BehaviourPoolData(int poolCount, TemplateComponent behavior)
+        : _poolCount(poolCount), _behavior(std::move(behavior))
+    {}
     int PoolCount() const { return _poolCount; }
     const TemplateComponent& Behavior() const { return _behavior; }
 

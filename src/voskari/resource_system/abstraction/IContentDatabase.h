@@ -39,7 +39,8 @@ public:
     {
         return std::static_pointer_cast<T>(GetContent(contentName, Data::DataObjectType::Of<T>()));
     }
-    virtual std::shared_ptr<void> GetContent(const std::string& contentName, const Data::DataObjectType& type) = 0;
+    virtual std::shared_ptr<void> GetContent(const std::string& contentName,
+                                             const Data::DataObjectType& type) = 0;
 
     // onLoad (when given) gets the asset as a T, or null, in a later frame.
     template <Data::DataObject T>
@@ -57,7 +58,8 @@ public:
 
     // -1 without a downloader.
     virtual float DownloadProgress(const std::string& bundleName) const = 0;
-    virtual void ForceStartDownload(const std::string& bundleName, std::function<void(bool started)> onStart) = 0;
+    virtual void ForceStartDownload(const std::string& bundleName,
+                                    std::function<void(bool started)> onStart) = 0;
     virtual bool IsBundleDownloaded(const std::string& bundleName) const = 0;
     virtual void UnloadContent(const std::string& contentName, bool unloadAllObjects) = 0;
     virtual void RemoveBundle(const std::string& bundleName) = 0;

@@ -17,7 +17,8 @@ class IContentDownloder
 public:
     using NameCallback = std::function<void(const std::string& bundleName)>;
     // The loaded bundle (null when none came) and the name it was asked for.
-    using BundleCallback = std::function<void(std::unique_ptr<Data::ContentBundle> bundle, const std::string& name)>;
+    using BundleCallback =
+        std::function<void(std::unique_ptr<Data::ContentBundle> bundle, const std::string& name)>;
 
     virtual ~IContentDownloder() = default;
 
@@ -30,7 +31,8 @@ public:
     virtual void Initialization(const std::string& serverAddress, bool isAutoDownload) = 0;
     virtual void RegisterForCallbacks(NameCallback onDownloadedComplete, NameCallback onDownloadFailed) = 0;
     // True when the bundle is stored and its load has started; false when it was queued for download.
-    virtual bool RequestContentAsync(const std::string& bundleName, std::uint32_t crc, BundleCallback onDone) = 0;
+    virtual bool RequestContentAsync(const std::string& bundleName, std::uint32_t crc,
+                                     BundleCallback onDone) = 0;
     virtual void RemoveContext(const std::string& bundleName) = 0;
 
 protected:

@@ -20,7 +20,8 @@ public:
     // Receives the variable table (integers still shifted) once it is filled; it outlives the handler's use.
     virtual void RegisterData(const VariableTable& table) = 0;
     // The remote value of key for a variable stored with that type; false when there is none.
-    virtual bool TryGetValue(const std::string& key, Data::EVariableType type, Data::VariableValue& value) const = 0;
+    virtual bool TryGetValue(const std::string& key, Data::EVariableType type,
+                             Data::VariableValue& value) const = 0;
     virtual Engine::Task<void> SetupRemoteDataAsync() = 0;
 
 protected:

@@ -15,4 +15,3 @@ public:
 };
 
 } // namespace Voskari::ResourceDomain::Abstraction
-

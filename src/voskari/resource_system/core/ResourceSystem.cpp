@@ -65,8 +65,9 @@ std::uint32_t ReadChecksum(const fs::path& manifestPath)
     std::uint32_t crc = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), crc);
     if (error != std::errc() || end != number.data() + number.size()) {
-        Engine::Log::ErrorF("The bundle manifest {0} has a checksum that is not a number (\"{1}\"); it is taken as 0",
-                            manifestPath.string(), number);
+        Engine::Log::ErrorF(
+            "The bundle manifest {0} has a checksum that is not a number (\"{1}\"); it is taken as 0",
+            manifestPath.string(), number);
         return 0;
     }
     return crc;
@@ -109,8 +110,8 @@ void ResourceSystem::EventList::Raise(const std::string& bundleName) const
 ResourceSystem::ResourceSystem(Abstraction::IRemoteDataHandler* remoteDataHandler,
                                Abstraction::IContentDownloder* downloadContentHandler,
                                Abstraction::IResourceConfig* resourceConfig)
-    : _resourceConfig(resourceConfig), _downloadContent(downloadContentHandler), _remoteData(remoteDataHandler),
-      _self(std::make_shared<ResourceSystem*>(this))
+    : _resourceConfig(resourceConfig), _downloadContent(downloadContentHandler),
+      _remoteData(remoteDataHandler), _self(std::make_shared<ResourceSystem*>(this))
 {
     SetupBundles();
     if (_resourceConfig != nullptr && _resourceConfig->IsPreloadBundles()) {
@@ -124,26 +125,27 @@ ResourceSystem::ResourceSystem(Abstraction::IRemoteDataHandler* remoteDataHandle
 
     RaiseCounter();
     std::weak_ptr<ResourceSystem*> self = _self;
-    Engine::Resources::LoadTextAsync(Data::ResourceData::RESOURCES_PATH, [self](Engine::Result<std::string> text) {
-        auto alive = self.lock();
-        if (!alive) {
-            return;
-        }
-        std::optional<Data::ResourceData> asset;
-        if (!text) {
-            Engine::Log::ErrorF("The resource table \"{0}\" could not be loaded: {1}",
-                                Data::ResourceData::RESOURCES_PATH, text.ErrorMessage());
-        } else {
-            Data::ResourceData data;
-            if (Engine::Status read = Engine::Json::ReadInto(*text, data); !read) {
-                Engine::Log::ErrorF("The resource table \"{0}\" is damaged: {1}", Data::ResourceData::RESOURCES_PATH,
-                                    read.ErrorMessage());
-            } else {
-                asset = std::move(data);
+    Engine::Resources::LoadTextAsync(
+        Data::ResourceData::RESOURCES_PATH, [self](Engine::Result<std::string> text) {
+            auto alive = self.lock();
+            if (!alive) {
+                return;
             }
-        }
-        (*alive)->OnPersistDataLoad(std::move(asset));
-    });
+            std::optional<Data::ResourceData> asset;
+            if (!text) {
+                Engine::Log::ErrorF("The resource table \"{0}\" could not be loaded: {1}",
+                                    Data::ResourceData::RESOURCES_PATH, text.ErrorMessage());
+            } else {
+                Data::ResourceData data;
+                if (Engine::Status read = Engine::Json::ReadInto(*text, data); !read) {
+                    Engine::Log::ErrorF("The resource table \"{0}\" is damaged: {1}",
+                                        Data::ResourceData::RESOURCES_PATH, read.ErrorMessage());
+                } else {
+                    asset = std::move(data);
+                }
+            }
+            (*alive)->OnPersistDataLoad(std::move(asset));
+        });
 }
 
 ResourceSystem::~ResourceSystem()
@@ -198,7 +200,8 @@ void ResourceSystem::SetupBundles()
         } else {
             fs::path manifestText = local;
             manifestText += ".manifest";
-            item = std::make_unique<Data::BundleItem>(Data::EBundleType::Remote, std::nullopt, ReadChecksum(manifestText));
+            item = std::make_unique<Data::BundleItem>(Data::EBundleType::Remote, std::nullopt,
+                                                      ReadChecksum(manifestText));
         }
         if (!_bundlesTable.try_emplace(name, std::move(item)).second) {
             Engine::Log::ErrorF("The bundle manifest lists {0} twice; the first entry is kept", name);
@@ -227,13 +230,15 @@ void ResourceSystem::IndexResourceData(const Data::ResourceData& asset)
     for (const std::string& name : asset.PersistSprites()) {
         const Engine::Sprite* sprite = Engine::SpriteLibrary::Shared().Find(name);
         if (sprite == nullptr) {
-            Engine::Log::ErrorF("The resource table lists the persistent sprite {0}, which the sprite library does "
-                                "not know; it is left out",
-                                name);
+            Engine::Log::ErrorF(
+                "The resource table lists the persistent sprite {0}, which the sprite library does "
+                "not know; it is left out",
+                name);
             continue;
         }
         if (!_persistSpriteTable.try_emplace(name, sprite).second) {
-            Engine::Log::ErrorF("The resource table lists the persistent sprite {0} twice; the first is kept", name);
+            Engine::Log::ErrorF("The resource table lists the persistent sprite {0} twice; the first is kept",
+                                name);
         }
     }
 
@@ -245,7 +250,8 @@ void ResourceSystem::IndexResourceData(const Data::ResourceData& asset)
             continue;
         }
         if (!_objectCollectionTable.try_emplace(name, ObjectEntry{data, nullptr, false}).second) {
-            Engine::Log::ErrorF("The resource table lists the data object {0} twice; the first is kept", name);
+            Engine::Log::ErrorF("The resource table lists the data object {0} twice; the first is kept",
+                                name);
         }
     }
 
@@ -443,7 +449,8 @@ bool ResourceSystem::IsContentLoaded(const std::string& contentName) const
     return LoadedBundleOfAsset(contentName) != nullptr || _objectCollectionTable.contains(contentName);
 }
 
-std::shared_ptr<void> ResourceSystem::GetContent(const std::string& contentName, const Data::DataObjectType& type)
+std::shared_ptr<void> ResourceSystem::GetContent(const std::string& contentName,
+                                                 const Data::DataObjectType& type)
 {
     for (const auto& [name, item] : _bundlesTable) {
         if (!item->IsBundleLoad() || !item->Bundle()->Contains(contentName)) {
@@ -487,18 +494,18 @@ void ResourceSystem::GetContentAsync(const std::string& contentName, const Data:
         }
     }
     const Data::DataObjectType* asked = &type;
-    Engine::Resources::LoadTextAsync(contentName, [onLoad = std::move(onLoad), asked,
-                                                   contentName](Engine::Result<std::string> text) {
-        std::shared_ptr<void> object;
-        if (text) {
-            if (auto read = asked->read(*text, contentName)) {
-                object = std::move(*read);
+    Engine::Resources::LoadTextAsync(
+        contentName, [onLoad = std::move(onLoad), asked, contentName](Engine::Result<std::string> text) {
+            std::shared_ptr<void> object;
+            if (text) {
+                if (auto read = asked->read(*text, contentName)) {
+                    object = std::move(*read);
+                }
             }
-        }
-        if (onLoad) {
-            onLoad(object);
-        }
-    });
+            if (onLoad) {
+                onLoad(object);
+            }
+        });
 }
 
 float ResourceSystem::DownloadProgress(const std::string& bundleName) const
@@ -506,7 +513,8 @@ float ResourceSystem::DownloadProgress(const std::string& bundleName) const
     return _downloadContent != nullptr ? _downloadContent->GetDownloadProgress(bundleName) : -1.0f;
 }
 
-void ResourceSystem::ForceStartDownload(const std::string& bundleName, std::function<void(bool started)> onStart)
+void ResourceSystem::ForceStartDownload(const std::string& bundleName,
+                                        std::function<void(bool started)> onStart)
 {
     if (_downloadContent != nullptr) {
         _downloadContent->ForceDownload(bundleName, std::move(onStart));
@@ -588,7 +596,8 @@ void ResourceSystem::LoadBundleItem(const std::string& name, Data::BundleItem& i
                 if (result) {
                     bundle = std::move(*result);
                 } else {
-                    Engine::Log::WarningF("The bundle {0} could not be loaded: {1}", name, result.ErrorMessage());
+                    Engine::Log::WarningF("The bundle {0} could not be loaded: {1}", name,
+                                          result.ErrorMessage());
                 }
             } else {
                 (void)load.Error();
@@ -605,7 +614,8 @@ void ResourceSystem::LoadBundleItem(const std::string& name, Data::BundleItem& i
     }
     const bool accepted = _downloadContent->RequestContentAsync(
         name, item.CRC(),
-        [self, onDone = std::move(onDone)](std::unique_ptr<Data::ContentBundle> bundle, const std::string& bundleName) {
+        [self, onDone = std::move(onDone)](std::unique_ptr<Data::ContentBundle> bundle,
+                                           const std::string& bundleName) {
             auto alive = self.lock();
             if (!alive) {
                 return;
@@ -639,7 +649,8 @@ void ResourceSystem::OnLocalBundleLoadDone(std::unique_ptr<Data::ContentBundle> 
     LowerCounter();
 }
 
-void ResourceSystem::OnRemoteBundleLoadDone(std::unique_ptr<Data::ContentBundle> bundle, const std::string& bundleName)
+void ResourceSystem::OnRemoteBundleLoadDone(std::unique_ptr<Data::ContentBundle> bundle,
+                                            const std::string& bundleName)
 {
     Engine::Log::Info(bundle != nullptr ? bundle->Name() : std::string("(no bundle)"));
     Engine::Log::Info(bundleName);

@@ -48,9 +48,9 @@ class ResourceSystem final : public Abstraction::IVariableDatabase,
                              public Abstraction::ISpriteDatabase
 {
 public:
-    using IVariableDatabase::GetDataObject;
     using IContentDatabase::GetContent;
     using IContentDatabase::GetContentAsync;
+    using IVariableDatabase::GetDataObject;
 
     // Any argument may be null: no remote data, no downloader, a shift of 0 and no preloading.
     ResourceSystem(Abstraction::IRemoteDataHandler* remoteDataHandler,
@@ -84,11 +84,13 @@ public:
     void AddOnContentDownloadFailed(ContentEvent handler) override;
     void RemoveOnContentDownloadFailed(const ContentEvent& handler) override;
     bool IsContentLoaded(const std::string& contentName) const override;
-    std::shared_ptr<void> GetContent(const std::string& contentName, const Data::DataObjectType& type) override;
+    std::shared_ptr<void> GetContent(const std::string& contentName,
+                                     const Data::DataObjectType& type) override;
     void GetContentAsync(const std::string& contentName, const Data::DataObjectType& type,
                          ContentCallback onLoad) override;
     float DownloadProgress(const std::string& bundleName) const override;
-    void ForceStartDownload(const std::string& bundleName, std::function<void(bool started)> onStart) override;
+    void ForceStartDownload(const std::string& bundleName,
+                            std::function<void(bool started)> onStart) override;
     bool IsBundleDownloaded(const std::string& bundleName) const override;
     void UnloadContent(const std::string& contentName, bool unloadAllObjects) override;
     void RemoveBundle(const std::string& bundleName) override;

@@ -22,8 +22,7 @@ class BundleItem
 public:
     BundleItem(EBundleType bundleType, std::optional<std::string> path, std::uint32_t crc)
         : _bundleType(bundleType), _path(std::move(path)), _crc(crc)
-    {
-    }
+    {}
 
     // Absent for a remote bundle.
     const std::optional<std::string>& Path() const { return _path; }

@@ -2,10 +2,9 @@
 
 #include "engine/json/Json.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -45,10 +44,12 @@ Engine::Result<std::unique_ptr<ContentBundle>> ContentBundle::Read(std::string_v
     if (root.contains("assets")) {
         const Engine::Json::Value& assets = root["assets"];
         if (!assets.is_object()) {
-            return Outcome::Fail(fmt::format("the bundle {0} has \"assets\" that are not an object", bundle->_name));
+            return Outcome::Fail(
+                fmt::format("the bundle {0} has \"assets\" that are not an object", bundle->_name));
         }
         for (const auto& [path, value] : assets.items()) {
-            bundle->_assets[Lower(path)] = value.is_string() ? value.get<std::string>() : Engine::Json::Dump(value);
+            bundle->_assets[Lower(path)] =
+                value.is_string() ? value.get<std::string>() : Engine::Json::Dump(value);
         }
     }
     return bundle;

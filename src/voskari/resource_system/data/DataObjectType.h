@@ -22,16 +22,20 @@
 namespace Voskari::ResourceDomain::Data {
 
 template <class T>
-concept ReadsOwnJson = requires(T& object, std::string_view text) {
-    { object.ReadJson(text) } -> std::convertible_to<Engine::Status>;
+concept ReadsOwnJson = requires(T& object, std::string_view text)
+{
+    {
+        object.ReadJson(text)
+        } -> std::convertible_to<Engine::Status>;
 };
 
 template <class T>
-concept DataObject = std::default_initializable<T> && (ReadsOwnJson<T> || Engine::Json::Declared<T>);
+concept DataObject = std::default_initializable<T> &&(ReadsOwnJson<T> || Engine::Json::Declared<T>);
 
 struct DataObjectType
 {
-    using Reader = Engine::Result<std::shared_ptr<void>> (*)(std::string_view text, const std::string& objectName);
+    using Reader = Engine::Result<std::shared_ptr<void>> (*)(std::string_view text,
+                                                             const std::string& objectName);
 
     std::type_index type;
     std::string name;
@@ -40,7 +44,8 @@ struct DataObjectType
     template <DataObject T>
     static const DataObjectType& Of()
     {
-        static const DataObjectType type{typeid(T), DependencyInjection::Extensions::FullName<T>(), &ReadAs<T>};
+        static const DataObjectType type{typeid(T), DependencyInjection::Extensions::FullName<T>(),
+                                         &ReadAs<T>};
         return type;
     }
 
@@ -49,7 +54,7 @@ private:
     static Engine::Result<std::shared_ptr<void>> ReadAs(std::string_view text, const std::string& objectName)
     {
         auto object = std::make_shared<T>();
-        if constexpr (requires(T& target) { target.SetObjectName(objectName); }) {
+        if constexpr (requires(T & target) { target.SetObjectName(objectName); }) {
             object->SetObjectName(objectName);
         }
         Engine::Status status = Engine::Status::Success();

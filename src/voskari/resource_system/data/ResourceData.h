@@ -20,7 +20,9 @@ namespace Voskari::ResourceDomain::Data {
 struct StringVariable
 {
     StringVariable() = default;
-    StringVariable(std::string name, std::string variable) : _name(std::move(name)), _variable(std::move(variable)) {}
+    StringVariable(std::string name, std::string variable)
+        : _name(std::move(name)), _variable(std::move(variable))
+    {}
     const std::string& Name() const { return _name; }
     const std::string& Variable() const { return _variable; }
 
@@ -116,8 +118,8 @@ private:
     std::vector<std::string> _persistSprites;
 
     MORVESSA_JSON_FIELDS(_androidMainServerAddress, _androidTestServerAddress, _iosMainServerAddress,
-                         _iosTestServerAddress, _isAutoDownload, _assetObjects, _stringVars, _floatVars, _intVars,
-                         _persistSprites)
+                         _iosTestServerAddress, _isAutoDownload, _assetObjects, _stringVars, _floatVars,
+                         _intVars, _persistSprites)
 };
 
 } // namespace Voskari::ResourceDomain::Data

@@ -18,8 +18,7 @@ public:
     SpriteCollection() = default;
     SpriteCollection(std::string name, std::vector<const Engine::Sprite*> sprites)
         : _name(std::move(name)), _spriteitems(std::move(sprites))
-    {
-    }
+    {}
 
     int ItemCount() const override { return static_cast<int>(_spriteitems.size()); }
     const std::vector<const Engine::Sprite*>& GetSprites() const override { return _spriteitems; }

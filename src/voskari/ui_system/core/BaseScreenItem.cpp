@@ -29,15 +29,16 @@ bool LocatorAlive()
 
 } // namespace
 
-void BaseScreenItem::Initialization(Abstraction::IScreenStack* screenHandler, IServiceProvider* serviceProvider,
+void BaseScreenItem::Initialization(Abstraction::IScreenStack* screenHandler,
+                                    IServiceProvider* serviceProvider,
                                     Abstraction::IToast* ToastNotificationHandler)
 {
     Locator& locator = Statics();
     locator.screenHandler = screenHandler;
     locator.serviceProvider = serviceProvider;
     locator.toastNotification = ToastNotificationHandler;
-    locator.alive = serviceProvider != nullptr ? serviceProvider->weak_from_this()
-                                               : std::weak_ptr<IServiceProvider>();
+    locator.alive =
+        serviceProvider != nullptr ? serviceProvider->weak_from_this() : std::weak_ptr<IServiceProvider>();
     locator.tracked = !locator.alive.expired();
 }
 

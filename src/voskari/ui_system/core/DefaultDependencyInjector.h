@@ -12,8 +12,7 @@ class DefaultDependencyInjector final : public Abstraction::IDependencyInjector
 public:
     explicit DefaultDependencyInjector(DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
         : _serviceProvider(serviceProvider)
-    {
-    }
+    {}
 
     void Inject(Abstraction::IScreenItem& elementBuffer) override;
 

@@ -6,8 +6,8 @@
 
 namespace Voskari::UIDomain::Core {
 
-void DefaultResourseLoader::LoadResourceAsync(const std::string& assetName,
-                                              std::function<void(std::optional<Data::UIMainConfig>)> onLoadDone)
+void DefaultResourseLoader::LoadResourceAsync(
+    const std::string& assetName, std::function<void(std::optional<Data::UIMainConfig>)> onLoadDone)
 {
     Engine::Resources::LoadTextAsync(
         assetName, [assetName, onLoadDone = std::move(onLoadDone)](Engine::Result<std::string> text) {

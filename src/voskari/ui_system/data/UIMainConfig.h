@@ -26,8 +26,7 @@ struct UIScreenItemData
     explicit UIScreenItemData(std::string screenKey) : _screenKey(std::move(screenKey)) {}
     UIScreenItemData(std::string screenKey, std::string screenTemplate)
         : _screenKey(std::move(screenKey)), _screenTemplate(std::move(screenTemplate))
-    {
-    }
+    {}
 
     const std::string& ScreenKey() const { return _screenKey; }
     const std::string& ScreenTemplate() const { return _screenTemplate; }

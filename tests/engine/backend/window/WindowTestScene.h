@@ -1,10 +1,14 @@
-// A small scene for the window's tests: a camera over a ground slab with a few boxes, a sphere and a disc,
-// and an overlay canvas (1080x1920 reference) with a title bar, a label, a half-filled bar and a button.
+// A small scene for the window's tests: a camera over a ground slab with a few boxes (one outlined), a
+// sphere, a disc, a sprite standing in the world and a path line, and an overlay canvas (1080x1920 reference)
+// with a title bar, a label, a half-filled bar and a button.
 #pragma once
 
 #include "engine/camera/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -107,6 +111,27 @@ inline SceneParts BuildScene(Engine::World& world)
     AddShape(world, "Blue Box", Shape::Box, {0.0f, 0.5f, 2.5f}, {1.0f, 1.0f, 1.0f}, Color(0.2f, 0.4f, 0.9f));
     AddShape(world, "Tower", Shape::Box, {2.6f, 1.25f, 1.0f}, {1.0f, 2.5f, 1.0f}, Color(0.95f, 0.8f, 0.2f));
     AddShape(world, "Ball", Shape::Sphere, {-0.5f, 0.7f, -1.5f}, {1.4f, 1.4f, 1.4f}, Color(0.9f, 0.5f, 0.8f));
+    // An outlined box, a sprite standing in the world and a path line along the ground.
+    const Shader& outlined =
+        Shader::Define("WindowTestOutlined", {{"_Color", PropertyKind::Color},
+                                              {"_OutlineColor", PropertyKind::Color, Color::Black()},
+                                              {"_OutlineWidth", PropertyKind::Float}});
+    auto& crate = AddShape(world, "Crate", Shape::Box, {-2.6f, 0.4f, 3.5f}, {0.8f, 0.8f, 0.8f},
+                           Color(0.95f, 0.95f, 0.9f));
+    crate.InstanceMaterial().SetShader(outlined);
+    crate.InstanceMaterial().SetFloat("_OutlineWidth", 0.06f);
+    SceneObject& token = world.CreateObject("Token");
+    token.GetTransform().SetPosition(Vector3(0.0f, 1.7f, 2.5f));
+    token.GetTransform().LookAt(cameraObject.GetTransform().Position());
+    token.GetTransform().Rotate(Vector3(0.0f, 180.0f, 0.0f));
+    token.AddComponent<SpriteRenderer>().SetSprite(
+        TestSprite("WindowTestStar", SpriteShape::Star, Color(1.0f, 0.85f, 0.1f), "5"));
+    SceneObject& path = world.CreateObject("Path");
+    auto& line = path.AddComponent<LineRenderer>();
+    line.SetPositions(
+        {{-3.5f, 0.05f, -2.5f}, {-1.5f, 0.05f, -3.0f}, {0.5f, 0.05f, -3.5f}, {3.0f, 0.05f, -1.0f}});
+    line.SetWidth(0.15f, 0.35f);
+    line.SetColors(Color(1.0f, 1.0f, 1.0f, 0.2f), Color(1.0f, 1.0f, 1.0f, 0.9f));
     AddShape(world, "Marker", Shape::Disc, {1.2f, 0.02f, -2.2f}, {1.5f, 1.0f, 1.5f},
              Color(0.15f, 0.15f, 0.15f, 0.6f));
 

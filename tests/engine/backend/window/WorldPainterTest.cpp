@@ -118,6 +118,27 @@ TEST_F(WorldPainterTest, NearerObjectsComeLaterAndOnlyVisibleFacesAreDrawn)
     EXPECT_EQ(blueFaces, 2u);
 }
 
+TEST_F(WorldPainterTest, AnOutlineGoesAroundTheShapeWithoutChangingItsPlace)
+{
+    Camera& camera = MakeCamera({0, 6, -8}, {0, 0, 0});
+    WindowTest::AddShape(world, "Ground", Shape::Box, {0, -0.5f, 0}, {10, 1, 10}, Color(0, 1, 0));
+    // Behind the ground's centre, so only the plane rule puts it after the ground.
+    auto& crate = WindowTest::AddShape(world, "Crate", Shape::Box, {0, 0.5f, 3}, {1, 1, 1}, Color(1, 0, 0));
+    const Shader& outlined =
+        Shader::Define("WorldPainterTestOutlined", {{"_Color", PropertyKind::Color},
+                                                    {"_OutlineColor", PropertyKind::Color},
+                                                    {"_OutlineWidth", PropertyKind::Float}});
+    crate.InstanceMaterial().SetShader(outlined);
+    crate.InstanceMaterial().SetFloat("_OutlineWidth", 0.1f);
+    crate.InstanceMaterial().SetColor("_OutlineColor", Color(0, 0, 1));
+
+    WorldPainter painter(measurer);
+    DrawList list;
+    painter.Paint(camera, list);
+    const std::vector<Color> expected{Color(0, 1, 0), Color(0, 0, 1), Color(1, 0, 0)};
+    EXPECT_EQ(ColourRuns(list), expected) << "ground, then the outline's hull, then the crate";
+}
+
 TEST_F(WorldPainterTest, WhatTheCameraDoesNotSeeIsLeftOut)
 {
     Camera& camera = MakeCamera({0, 0, -10}, {0, 0, 0});

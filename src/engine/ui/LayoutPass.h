@@ -1,4 +1,4 @@
-// LayoutRebuilder: rebuilds the layout of a branch of the interface at once, in three passes:
+// LayoutPass: rebuilds the layout of a branch of the interface at once, in three passes:
 //   1. top down: aspect-ratio fitters (they follow their parent's size);
 //   2. bottom up: content fitters and layout groups (a parent counts with its children's new sizes);
 //   3. top down: layout groups again (children a parent group resized re-place their own children).
@@ -11,7 +11,7 @@ namespace Engine {
 
 class RectTransform;
 
-class LayoutRebuilder
+class LayoutPass
 {
 public:
     static void ForceRebuild(RectTransform& root) { Rebuild(root, true); }

@@ -1,8 +1,8 @@
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/AspectRatioFitter.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,7 +36,7 @@ void BottomUp(Transform& transform, Visit& visit)
 
 } // namespace
 
-void LayoutRebuilder::Rebuild(RectTransform& root, bool force)
+void LayoutPass::Rebuild(RectTransform& root, bool force)
 {
     Transform& top = root.GetTransform();
     auto aspect = [force](SceneObject& object) {
@@ -45,7 +45,7 @@ void LayoutRebuilder::Rebuild(RectTransform& root, bool force)
         }
     };
     auto fitAndArrange = [force](SceneObject& object) {
-        if (auto* fitter = object.GetComponent<ContentSizeFitter>()) {
+        if (auto* fitter = object.GetComponent<ContentFitter>()) {
             fitter->Apply();
         }
         if (auto* group = object.GetComponent<LayoutGroup>()) {

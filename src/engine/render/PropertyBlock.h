@@ -1,4 +1,4 @@
-// MaterialPropertyBlock: values that override a renderer's material for that renderer alone (a tile's
+// PropertyBlock: values that override a renderer's material for that renderer alone (a tile's
 // outline, a die's highlight) without copying the material. A block is filled, then handed to the
 // renderer (Renderer::SetPropertyBlock copies it); reading a renderer's block gives a copy to change and
 // hand back.
@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-class MaterialPropertyBlock
+class PropertyBlock
 {
 public:
     void SetColor(std::string_view name, Color color) { SetColor(Shader::PropertyId(name), color); }

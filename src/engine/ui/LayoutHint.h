@@ -1,4 +1,4 @@
-// LayoutElement: overrides what a layout group or content fitter reads from one child: its minimum and
+// LayoutHint: overrides what a layout group or content fitter reads from one child: its minimum and
 // preferred sizes (a negative value means "not set", so the child's own size counts) and its flexible
 // share of spare room. ignoreLayout takes the child out of its parent group's layout altogether.
 #pragma once
@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-class LayoutElement : public Component
+class LayoutHint : public Component
 {
 public:
     bool IgnoreLayout() const { return _ignore; }

@@ -1,4 +1,4 @@
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-void ContentSizeFitter::Apply()
+void ContentFitter::Apply()
 {
     auto* rect = GetComponent<RectTransform>();
     if (rect == nullptr || !IsEnabled()) {

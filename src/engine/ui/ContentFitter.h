@@ -1,4 +1,4 @@
-// ContentSizeFitter: sizes its own rect to what its content asks for: the layout group on the same object
+// ContentFitter: sizes its own rect to what its content asks for: the layout group on the same object
 // (its preferred or minimum size), or else the label on it (its text's size). Unconstrained leaves that
 // axis alone. A scroll view's content uses one so that it grows with its children.
 #pragma once
@@ -14,7 +14,7 @@ enum class FitMode
     PreferredSize,
 };
 
-class ContentSizeFitter : public Component
+class ContentFitter : public Component
 {
 public:
     FitMode HorizontalFit() const { return _horizontal; }
