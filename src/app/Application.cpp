@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -76,7 +77,11 @@ int Run(const Options& options)
         script = std::move(loaded).Value();
     }
 
-    Engine::Random::Shared().Seed(options.seed.value_or(kHeadlessSeed));
+    // Headless runs are reproducible by default; a player's window run gets a fresh seed, which the log
+    // names so that a run can be repeated with --seed.
+    const std::uint64_t seed = options.seed.value_or(
+        options.headless || options.screenshot ? kHeadlessSeed : std::uint64_t{std::random_device{}()});
+    Engine::Random::Shared().Seed(seed);
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -89,6 +94,7 @@ int Run(const Options& options)
         world.LoadScene(std::string(kFirstSceneName), Engine::LoadSceneMode::Single);
         if (!options.headless) {
             std::int64_t framesRun = 0;
+            Engine::Log::InfoF("Seed {0}", seed);
             exitCode = RunInWindow(world, options, [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
             ReleaseGame();
@@ -99,7 +105,7 @@ int Run(const Options& options)
         } else {
             Engine::HeadlessBackend backend(world);
             InstallHeadlessInput(backend, world);
-            Engine::Log::InfoF("Morvessa starts headless (seed {0})", options.seed.value_or(kHeadlessSeed));
+            Engine::Log::InfoF("Morvessa starts headless (seed {0})", seed);
 
             if (script) {
                 if (auto ran = backend.RunScript(*script); !ran) {
