@@ -21,7 +21,8 @@
 //  11. present    the Present frame hooks (drawing)
 // Components and routines added during a pass first run in the next frame's pass. Update passes walk the
 // components in the order they were added. An exception escaping a hook is logged with the object's name
-// and the pass goes on with the next component.
+// and the pass goes on with the next component. Activating or deactivating a tree walks the children an
+// object had when the walk reached it, skipping any that a hook has meanwhile moved elsewhere.
 //
 // Scenes are C++ builders registered by name; the registration order is the build index (0 is the first
 // scene). LoadScene completes in the cleanup phase of the next frame (never the frame it was asked in):

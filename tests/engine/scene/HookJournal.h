@@ -25,6 +25,7 @@ public:
     std::function<void()> onAwake;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
+    std::function<void()> onDisable;
     std::function<void()> onDestroy;
 
 protected:
@@ -52,7 +53,13 @@ protected:
         }
     }
     void LateUpdate() override { Write("LateUpdate"); }
-    void OnDisable() override { Write("OnDisable"); }
+    void OnDisable() override
+    {
+        Write("OnDisable");
+        if (onDisable) {
+            onDisable();
+        }
+    }
     void OnDestroy() override
     {
         Write("OnDestroy");

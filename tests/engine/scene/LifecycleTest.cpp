@@ -84,6 +84,21 @@ const LifecycleCase kLifecycleCases[] = {
          parent.SetActive(false);
      },
      {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "deactivate", "b.OnDisable"}},
+    {"AChildMovingAwayDuringDeactivationSkipsNoSibling",
+     [](World& world, Journal& journal) {
+         auto& parent = world.CreateObject("p");
+         auto& elsewhere = world.CreateObject("elsewhere");
+         auto& first = world.CreateObject("a", &parent.GetTransform());
+         auto& second = world.CreateObject("b", &parent.GetTransform());
+         first.AddComponent<HookRecorder>(journal, "a").onDisable = [&]() {
+             first.GetTransform().SetParent(&elsewhere.GetTransform());
+         };
+         second.AddComponent<HookRecorder>(journal, "b");
+         journal.Clear();
+         parent.SetActive(false);
+     },
+     // a is active again under its new parent; b is still disabled with p
+     {"a.OnDisable", "a.OnEnable", "b.OnDisable"}},
     {"DisabledBeforeStartStartsWhenEnabled",
      [](World& world, Journal& journal) {
          auto& object = world.CreateObject("a");
