@@ -1,5 +1,7 @@
 #include "engine/crypto/Aes.h"
 
+#include "engine/crypto/CryptoLibrary.h"
+
 #include <climits>
 #include <memory>
 #include <openssl/evp.h>

@@ -1,5 +1,7 @@
 #include "engine/crypto/Hmac.h"
 
+#include "engine/crypto/CryptoLibrary.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>

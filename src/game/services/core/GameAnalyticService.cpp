@@ -1,6 +1,7 @@
 #include "game/services/core/GameAnalyticService.h"
 
 #include "engine/log/Log.h"
+#include "engine/task/Task.h"
 
 #include <exception>
 #include <string>
@@ -9,17 +10,6 @@ namespace {
 
 using Engine::Clients::AnalyticsClient;
 
-std::string Describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 } // namespace
 
 GameAnalyticService::GameAnalyticService()
@@ -27,7 +17,8 @@ GameAnalyticService::GameAnalyticService()
     try {
         AnalyticsClient::Current().Initialize();
     } catch (...) {
-        Engine::Log::Error("GameAnalytics initialization failed: " + Describe(std::current_exception()));
+        Engine::Log::Error("GameAnalytics initialization failed: " +
+                           Engine::DescribeError(std::current_exception()));
     }
 }
 
@@ -65,6 +56,6 @@ void GameAnalyticService::NewProgressionEvent(Engine::Clients::ProgressionStatus
         AnalyticsClient::Current().ProgressionEvent(type, level1, level2);
     } catch (...) {
         Engine::Log::Error("Failed to send GameAnalytics progression event: " +
-                           Describe(std::current_exception()));
+                           Engine::DescribeError(std::current_exception()));
     }
 }

@@ -1,6 +1,7 @@
 #include "voskari/task_system/core/TaskSystem.h"
 
 #include "engine/log/Log.h"
+#include "engine/task/Task.h"
 #include "engine/task/TaskSource.h"
 #include "engine/time/Time.h"
 
@@ -61,17 +62,6 @@ Engine::Routine CompleteAfter(Engine::Routine routine, Engine::TaskSource<bool> 
 {
     co_await std::move(routine);
     source.SetResult(true);
-}
-
-std::string Describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 } // namespace
@@ -135,7 +125,8 @@ void TaskSystem::UnRegister(std::vector<Action>& array, int& count, const Action
 
 void TaskSystem::LogFailure(const char* list)
 {
-    Engine::Log::ErrorF("TaskSystem: a {0} action failed: {1}", list, Describe(std::current_exception()));
+    Engine::Log::ErrorF("TaskSystem: a {0} action failed: {1}", list,
+                        Engine::DescribeError(std::current_exception()));
 }
 
 int TaskSystem::RegisterUpdateTask(Action updateAction)
