@@ -1,11 +1,10 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/anim/AnimationEventDelivery.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
-#include <vector>
 
 namespace Engine {
 
@@ -181,18 +180,7 @@ bool Animator::TryTransitions(bool exitTimeOnly)
 
 void Animator::Fire(const AnimationEvent& event)
 {
-    std::vector<Ref<Component>> receivers;
-    for (AnimationEventReceiver* receiver : Owner().GetComponents<AnimationEventReceiver>()) {
-        if (auto* component = dynamic_cast<Component*>(receiver);
-            component != nullptr && component->IsActiveAndEnabled()) {
-            receivers.emplace_back(component);
-        }
-    }
-    for (const Ref<Component>& ref : receivers) {
-        if (Component* component = ref.Get(); component != nullptr && component->IsActiveAndEnabled()) {
-            dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event);
-        }
-    }
+    DeliverAnimationEvent(Owner(), event);
     _onEvent.Invoke(event);
 }
 

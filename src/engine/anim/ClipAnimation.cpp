@@ -1,6 +1,6 @@
 #include "engine/anim/ClipAnimation.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/anim/AnimationEventDelivery.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -126,18 +126,7 @@ void ClipAnimation::Apply(const AnimationClip& clip)
 
 void ClipAnimation::Fire(const AnimationEvent& event)
 {
-    std::vector<Ref<Component>> receivers;
-    for (AnimationEventReceiver* receiver : Owner().GetComponents<AnimationEventReceiver>()) {
-        if (auto* component = dynamic_cast<Component*>(receiver);
-            component != nullptr && component->IsActiveAndEnabled()) {
-            receivers.emplace_back(component);
-        }
-    }
-    for (const Ref<Component>& ref : receivers) {
-        if (Component* component = ref.Get(); component != nullptr && component->IsActiveAndEnabled()) {
-            dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event);
-        }
-    }
+    DeliverAnimationEvent(Owner(), event);
     _onEvent.Invoke(event);
 }
 

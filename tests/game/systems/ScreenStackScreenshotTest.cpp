@@ -6,6 +6,7 @@
 #if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
 #define MORVESSA_SCREENSHOT_TEST 1
 #include "engine/backend/window/WindowBackend.h"
+#include "support/WindowTestDisplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,7 +22,7 @@
 #include "game/templates/UiTemplates.h"
 #include "support/ScreensTestScreens.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -112,63 +113,20 @@ void BuildSettings(Engine::SceneObject& root)
     AddLabel(panel.Owner(), "Close", 60.0f, Engine::Vector2(0.0f, -160.0f));
 }
 
-bool HaveProgram(const char* name)
-{
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-#ifdef MORVESSA_SCREENSHOT_TEST
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-// The colour at a point of the picture given in fractions of its size (origin top left).
-Rgb PixelAt(SDL_Surface* surface, float fx, float fy)
-{
-    const int x = static_cast<int>(fx * static_cast<float>(surface->w - 1));
-    const int y = static_cast<int>(fy * static_cast<float>(surface->h - 1));
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
-    return {r, g, b};
-}
-#endif
-
 TEST(ScreenStackScreenshot, ADimmingScreenAppearsOverTheCanvasWithItsPanel)
 {
 #ifndef MORVESSA_SCREENSHOT_TEST
     GTEST_SKIP() << "the window backend is not built";
 #else
-    const fs::path shot = fs::path(::testing::TempDir()) / "morvessa-screen-stack.png";
-    std::error_code ignored;
-    fs::remove(shot, ignored);
-
-    Engine::WindowOptions options;
-    options.title = "Morvessa screen stack";
-    options.fixedFrameSeconds = 0.02;
-    options.softwareRenderer = true;
+    const fs::path shot = Testing::FreshShotPath("morvessa-screen-stack.png");
+    const Engine::WindowOptions options = Testing::TestWindowOptions("Morvessa screen stack");
     {
         Engine::World world;
         world.MakeCurrent();
         auto opened = Engine::WindowBackend::Open(world, options);
         if (!opened) {
-            ASSERT_EQ(std::getenv(kChildFlag), nullptr)
-                << "no display even under xvfb-run: " << opened.ErrorMessage();
-            if (!HaveProgram("xvfb-run")) {
-                GTEST_SKIP() << "No display and xvfb-run is not installed (install xvfb and xauth): "
-                             << opened.ErrorMessage();
-            }
-            const fs::path self = fs::read_symlink("/proc/self/exe");
-            ::setenv(kChildFlag, "1", 1);
-            // The child only makes the picture: the display's own libraries keep allocations until the
-            // process ends, so its leak check is left to the headless tests.
-            const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                                        self.string() + "' --gtest_filter=ScreenStackScreenshot.*";
-            const int status = std::system(command.c_str());
-            ::unsetenv(kChildFlag);
-            ASSERT_EQ(status, 0) << "the test under xvfb-run failed: " << command;
+            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
+                kChildFlag, "ScreenStackScreenshot.*", opened.ErrorMessage()));
             return;
         }
         Templates::UiTemplates::Register(world);
@@ -201,11 +159,11 @@ TEST(ScreenStackScreenshot, ADimmingScreenAppearsOverTheCanvasWithItsPanel)
     SDL_FreeSurface(loaded);
     ASSERT_NE(picture, nullptr);
     // Beside the panel the battle field shows through the panel's 0.75 black: a quarter of its colour.
-    const Rgb dimmed = PixelAt(picture, 0.05f, 0.35f);
+    const Testing::Rgb dimmed = Testing::PixelAt(picture, 0.05f, 0.35f);
     EXPECT_NEAR(dimmed.g, kBattleColour.g * 255.0f * 0.25f, 12.0) << "the field beside the panel is dimmed";
     EXPECT_NEAR(dimmed.r, kBattleColour.r * 255.0f * 0.25f, 12.0);
     // The panel itself is drawn above the dimming, bright.
-    const Rgb panel = PixelAt(picture, 0.2f, 0.45f);
+    const Testing::Rgb panel = Testing::PixelAt(picture, 0.2f, 0.45f);
     EXPECT_GT(panel.r + panel.g + panel.b, 3 * 150) << "the settings panel is above the dimming";
     SDL_FreeSurface(picture);
     std::printf("screenshot: %s\n", shot.string().c_str());

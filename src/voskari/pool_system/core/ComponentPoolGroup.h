@@ -3,16 +3,15 @@
 // deactivates: the pool system does that with the component's object.
 #pragma once
 
-#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "voskari/pool_system/core/PoolTable.h"
+#include "voskari/pool_system/core/KeyedPools.h"
 #include "voskari/pool_system/core/PoolTemplates.h"
 #include "voskari/pool_system/data/PoolManagerConfig.h"
 
+#include <cstddef>
 #include <deque>
-#include <fmt/format.h>
-#include <string>
+#include <utility>
 
 namespace Voskari::PoolDomain::Core {
 
@@ -61,50 +60,33 @@ template <class TKey>
 class ComponentPoolGroup
 {
 public:
-    explicit ComponentPoolGroup(Engine::SceneObject& parent) : _parent(&parent) {}
+    explicit ComponentPoolGroup(Engine::SceneObject& parent) : _pools(parent, "Component") {}
 
     bool AddPool(const TKey& key, Data::TemplateComponent component, int count)
     {
-        if (_pools.Find(key) != nullptr) {
-            Engine::Log::ErrorF(
-                "The pool configuration lists the Component pool {0} twice; the first is kept", key);
-            return false;
-        }
-        return _pools.Add(key, ComponentPool(std::move(component), count, ParentTransform()));
+        return _pools.AddPool(key, [&](Engine::Transform* parent) {
+            return ComponentPool(std::move(component), count, parent);
+        });
     }
 
     Engine::Component* Get(const TKey& key)
     {
-        ComponentPool* pool = _pools.Find(key);
-        if (pool == nullptr) {
-            Engine::Log::Error(fmt::format("There is no {0} Component queue type in poolManager", key));
-            return nullptr;
-        }
-        return pool->Take(ParentTransform());
+        ComponentPool* pool = _pools.PoolFor(key);
+        return pool != nullptr ? pool->Take(_pools.ParentTransform()) : nullptr;
     }
 
     void Add(const TKey& key, Engine::Component& item)
     {
-        ComponentPool* pool = _pools.Find(key);
-        if (pool == nullptr) {
-            Engine::Log::Error(fmt::format("There is no {0} Component queue type in poolManager", key));
-            return;
+        if (ComponentPool* pool = _pools.PoolFor(key)) {
+            pool->Give(item);
         }
-        pool->Give(item);
     }
 
     const ComponentPool* Find(const TKey& key) const { return _pools.Find(key); }
     std::size_t ItemCount() const { return _pools.Count(); }
 
 private:
-    Engine::Transform* ParentTransform() const
-    {
-        Engine::SceneObject* parent = _parent.Get();
-        return parent != nullptr ? &parent->GetTransform() : nullptr;
-    }
-
-    Engine::Ref<Engine::SceneObject> _parent;
-    PoolTable<TKey, ComponentPool> _pools;
+    KeyedPools<TKey, ComponentPool> _pools;
 };
 
 } // namespace Voskari::PoolDomain::Core

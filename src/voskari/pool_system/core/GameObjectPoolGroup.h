@@ -6,15 +6,15 @@
 // deactivates the instance and queues it. Instances destroyed while queued are dropped when reached.
 #pragma once
 
-#include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "voskari/pool_system/core/PoolTable.h"
+#include "voskari/pool_system/core/KeyedPools.h"
 #include "voskari/pool_system/core/PoolTemplates.h"
 
+#include <cstddef>
 #include <deque>
-#include <fmt/format.h>
 #include <string>
+#include <utility>
 
 namespace Voskari::PoolDomain::Core {
 
@@ -58,27 +58,20 @@ template <class TKey>
 class GameObjectPoolGroup
 {
 public:
-    explicit GameObjectPoolGroup(Engine::SceneObject& parent) : _parent(&parent) {}
+    explicit GameObjectPoolGroup(Engine::SceneObject& parent) : _pools(parent, "gameObject") {}
 
     // False, with an error line, for a key that already has a pool.
     bool AddPool(const TKey& key, std::string templateName, int count)
     {
-        if (_pools.Find(key) != nullptr) {
-            Engine::Log::ErrorF(
-                "The pool configuration lists the gameObject pool {0} twice; the first is kept", key);
-            return false;
-        }
-        return _pools.Add(key, GameObjectPool(std::move(templateName), count, ParentTransform()));
+        return _pools.AddPool(key, [&](Engine::Transform* parent) {
+            return GameObjectPool(std::move(templateName), count, parent);
+        });
     }
 
     Engine::SceneObject* Get(const TKey& key)
     {
-        GameObjectPool* pool = _pools.Find(key);
-        if (pool == nullptr) {
-            Engine::Log::Error(fmt::format("There is no {0} gameObject queue type in poolManager", key));
-            return nullptr;
-        }
-        Engine::SceneObject* item = pool->Take(ParentTransform());
+        GameObjectPool* pool = _pools.PoolFor(key);
+        Engine::SceneObject* item = pool != nullptr ? pool->Take(_pools.ParentTransform()) : nullptr;
         if (item != nullptr) {
             item->SetActive(true);
         }
@@ -87,27 +80,17 @@ public:
 
     void Add(const TKey& key, Engine::SceneObject& item)
     {
-        GameObjectPool* pool = _pools.Find(key);
-        if (pool == nullptr) {
-            Engine::Log::Error(fmt::format("There is no {0} gameObject queue type in poolManager", key));
-            return;
+        if (GameObjectPool* pool = _pools.PoolFor(key)) {
+            item.SetActive(false);
+            pool->Give(item);
         }
-        item.SetActive(false);
-        pool->Give(item);
     }
 
     const GameObjectPool* Find(const TKey& key) const { return _pools.Find(key); }
     std::size_t ItemCount() const { return _pools.Count(); }
 
 private:
-    Engine::Transform* ParentTransform() const
-    {
-        Engine::SceneObject* parent = _parent.Get();
-        return parent != nullptr ? &parent->GetTransform() : nullptr;
-    }
-
-    Engine::Ref<Engine::SceneObject> _parent;
-    PoolTable<TKey, GameObjectPool> _pools;
+    KeyedPools<TKey, GameObjectPool> _pools;
 };
 
 } // namespace Voskari::PoolDomain::Core
