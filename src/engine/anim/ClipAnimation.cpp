@@ -18,6 +18,7 @@ constexpr float Snap = 1e-5f;
 
 void ClipAnimation::AddClip(AnimationClip clip)
 {
+    ++_moves; // the clips may move in memory
     if (AnimationClip* existing = Find(clip.name)) {
         *existing = std::move(clip);
         return;
@@ -65,6 +66,7 @@ bool ClipAnimation::Play(std::string_view name)
     _backwards = false;
     _fromStart = true;
     _playing = true;
+    ++_moves;
     Apply(*clip);
     return true;
 }
@@ -87,6 +89,7 @@ void ClipAnimation::Rewind(std::string_view name)
         _time = 0.0f;
         _backwards = false;
         _fromStart = true;
+        ++_moves;
     }
 }
 
@@ -108,6 +111,7 @@ void ClipAnimation::SetTime(std::string_view name, float seconds)
     _time = std::clamp(std::isfinite(seconds) ? seconds : 0.0f, 0.0f, std::max(clip->length, 0.0f));
     _backwards = false;
     _fromStart = _time == 0.0f;
+    ++_moves;
 }
 
 void ClipAnimation::Sample()
@@ -140,7 +144,7 @@ void ClipAnimation::Advance(float seconds)
         _playing = false;
         return;
     }
-    const std::string playing = _current;
+    const std::uint64_t moves = _moves;
     const float length = std::max(clip->length, 0.0f);
     float remaining = std::max(seconds, 0.0f);
     for (int pass = 0; pass < 1000; ++pass) {
@@ -158,7 +162,7 @@ void ClipAnimation::Advance(float seconds)
                 const bool after = _fromStart ? event.time >= from : event.time > from + Snap;
                 if (after && event.time <= upTo + Snap) {
                     Fire(event);
-                    if (!_playing || _current != playing) {
+                    if (!_playing || _moves != moves) {
                         return;
                     }
                 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/CallbackList.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ private:
     bool _backwards = false; // the ping-pong return
     bool _playAutomatically = false;
     bool _unscaled = false;
+    // Counts restarts, time moves and added clips, so an event listener that plays, rewinds or moves the
+    // clip (or adds one) ends the advance that fired it.
+    std::uint64_t _moves = 0;
     CallbackList<void(const AnimationEvent&)> _onEvent;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/ui/ColorText.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace Engine {
@@ -38,7 +40,7 @@ std::optional<float> ParseNumber(std::string_view text)
 {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0f)) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f) {
         return std::nullopt;
     }
     return value;
@@ -109,10 +111,17 @@ void Walk(std::string_view text, OnText onText, OnTag onTag)
             onText(text.substr(i));
             return;
         }
-        const std::size_t close = text.find('>', open + 1);
+        // A tag holds no '<': when another one comes before the '>', this '<' is plain text. Looking only
+        // that far keeps the walk linear however many stray brackets the text holds.
+        const std::size_t close = text.find_first_of("<>", open + 1);
         if (close == std::string_view::npos) {
             onText(text.substr(i));
             return;
+        }
+        if (text[close] == '<') {
+            onText(text.substr(i, close - i));
+            i = close;
+            continue;
         }
         const auto tag = ReadTag(text.substr(open + 1, close - open - 1));
         if (!tag) {
@@ -131,7 +140,9 @@ void Walk(std::string_view text, OnText onText, OnTag onTag)
 std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize)
 {
     std::vector<TextRun> runs;
-    std::vector<std::pair<TagKind, Style>> stack; // the style before each open tag
+    // The style before each open tag, one stack per kind: a closing tag finds its match at once, so a
+    // text full of unmatched tags still parses in linear time.
+    std::array<std::vector<Style>, 4> open;
     Style style{baseColor, baseSize};
     auto onText = [&](std::string_view part) {
         if (part.empty()) {
@@ -148,32 +159,31 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
         runs.push_back(TextRun{std::string(part), style.color, style.size, style.bold, style.italic});
     };
     auto onTag = [&](const Tag& tag) {
+        std::vector<Style>& stack = open[static_cast<std::size_t>(tag.kind)];
         if (tag.closing) {
-            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                if (it->first == tag.kind) {
-                    // Only the closed kind's property returns to what it was before its tag.
-                    const Style before = it->second;
-                    switch (tag.kind) {
-                    case TagKind::Color:
-                        style.color = before.color;
-                        break;
-                    case TagKind::Size:
-                        style.size = before.size;
-                        break;
-                    case TagKind::Bold:
-                        style.bold = before.bold;
-                        break;
-                    case TagKind::Italic:
-                        style.italic = before.italic;
-                        break;
-                    }
-                    stack.erase(std::next(it).base());
-                    break;
-                }
+            if (stack.empty()) {
+                return;
+            }
+            // Only the closed kind's property returns to what it was before its tag.
+            const Style before = stack.back();
+            stack.pop_back();
+            switch (tag.kind) {
+            case TagKind::Color:
+                style.color = before.color;
+                break;
+            case TagKind::Size:
+                style.size = before.size;
+                break;
+            case TagKind::Bold:
+                style.bold = before.bold;
+                break;
+            case TagKind::Italic:
+                style.italic = before.italic;
+                break;
             }
             return;
         }
-        stack.emplace_back(tag.kind, style);
+        stack.push_back(style);
         switch (tag.kind) {
         case TagKind::Color:
             style.color = tag.color;

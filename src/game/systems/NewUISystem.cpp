@@ -244,7 +244,15 @@ Engine::Task<void> NewUISystem::ShowWhenLoaded(std::weak_ptr<NewUISystem*> self,
                                                Action onClose)
 {
     Engine::Task<void> loaded = (*self.lock())->LoadedTask();
-    co_await loaded;
+    try {
+        co_await loaded;
+    } catch (...) {
+        // The stack went before its configuration arrived: the wait was abandoned, nothing failed.
+        if (self.expired()) {
+            co_return;
+        }
+        throw;
+    }
     std::shared_ptr<NewUISystem*> alive = self.lock();
     if (alive != nullptr) {
         (*alive)->ShowScreenItem(screenName, canvasType, previousScreenAct, onClose);

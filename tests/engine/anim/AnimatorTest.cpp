@@ -152,6 +152,31 @@ TEST(ClipAnimationTest, ClipsPlayByNameSampleAndReportLengths)
     EXPECT_NEAR(panel.GetTransform().LocalScale().x, 1.0f, 1e-6f);
 }
 
+// A listener that replays the clip from one of its events starts a fresh pass: the old pass fires nothing
+// more and does not stop the new one at its end.
+TEST(ClipAnimationTest, ReplayFromAnEventStartsAFreshPass)
+{
+    CoreTestWorld world;
+    SceneObject& hint = SceneObject::Create("Hint");
+    auto& clips = hint.AddComponent<ClipAnimation>();
+    clips.AddClip({"Hint", 1.0f, WrapMode::Once, {{"Begin", 0.0f}, {"Again", 0.5f}, {"Late", 0.8f}}, {}});
+    std::vector<std::string> heard;
+    clips.OnEvent().AddListener([&](const AnimationEvent& event) {
+        heard.push_back(event.function);
+        if (event.function == "Again" && heard.size() < 3) {
+            clips.Play("Hint");
+        }
+    });
+    clips.Play("Hint");
+    clips.Advance(1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Begin", "Again"}));
+    EXPECT_TRUE(clips.IsPlaying("Hint"));
+    EXPECT_FLOAT_EQ(clips.Time("Hint"), 0.0f);
+    clips.Advance(1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Begin", "Again", "Begin", "Again", "Late"}));
+    EXPECT_FALSE(clips.IsPlaying());
+}
+
 TEST(ParticleEffectTest, PlaysForItsDurationAndStopsWithChildren)
 {
     CoreTestWorld world;

@@ -31,6 +31,11 @@ TEST(RichTextTest, TagsCutTextIntoStyledRuns)
         {"[System] <color=#00FF00>[x]</color>", {{"[System] ", white, 36}, {"[x]", Color::Green(), 36}}},
         {"a < b and <unknown>tag</unknown> </color>", {{"a < b and <unknown>tag</unknown> ", white, 36}}},
         {"<color=nonsense>x", {{"<color=nonsense>x", white, 36}}},
+        {"a <b <b>x</b>", {{"a <b ", white, 36}, {"x", white, 36, true}}},
+        {"<b><i>x</b>y</i>z",
+         {{"x", white, 36, true, true}, {"y", white, 36, false, true}, {"z", white, 36}}},
+        {"<size=inf>x<size=nan>y", {{"<size=inf>x<size=nan>y", white, 36}}},
+        {"<size=-5>x", {{"<size=-5>x", white, 36}}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -42,6 +47,28 @@ TEST(RichTextTest, TagsCutTextIntoStyledRuns)
     EXPECT_EQ(ParseColor("#fff"), Color::White());
     EXPECT_EQ(ParseColor("#12"), std::nullopt);
     EXPECT_EQ(FormatColor(Color(1, 0, 0, 0.5f)), "#FF000080");
+}
+
+// Stray brackets and unmatched tags by the hundred thousand (a pasted chat line, say) must parse, not hang.
+TEST(RichTextTest, LargeMalformedTextParses)
+{
+    const Color white = Color::White();
+    const std::size_t n = 200000;
+    const std::string brackets = std::string(n, '<') + ">";
+    const auto bracketRuns = ParseRichText(brackets, white, 36);
+    ASSERT_EQ(bracketRuns.size(), 1u);
+    EXPECT_EQ(bracketRuns[0].text, brackets);
+
+    std::string unmatched;
+    for (std::size_t i = 0; i < n; ++i) {
+        unmatched += "<b>";
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        unmatched += "</i>";
+    }
+    unmatched += "x";
+    EXPECT_EQ(ParseRichText(unmatched, white, 36), (std::vector<TextRun>{{"x", white, 36, true}}));
+    EXPECT_EQ(StripRichText(unmatched), "x");
 }
 
 TEST(SpriteLibraryTest, ShippedSpritesLoadAndCollectionsResolve)

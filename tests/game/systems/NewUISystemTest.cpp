@@ -425,3 +425,16 @@ TEST_F(NewUISystemTest, AspectAdjustmentOnlyNarrowsOnNarrowerScreens)
 }
 
 } // namespace
+
+// A show still waiting for the configuration when the stack goes must end quietly, not linger.
+TEST_F(NewUISystemTest, AShowWaitingWhenTheStackGoesEndsWithoutShowing)
+{
+    _resources = std::make_unique<GivenUIConfig>(StandardConfig());
+    auto ui = std::make_unique<NewUISystem>(&_handler, _resources.get(), nullptr, nullptr);
+    ui->ShowScreen("Dim", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    ui.reset();
+    Engine::LogCapture log;
+    _world.Step(3);
+    EXPECT_TRUE(_handler.calls.empty());
+    EXPECT_FALSE(log.Contains("abandoned", Engine::LogLevel::Error));
+}

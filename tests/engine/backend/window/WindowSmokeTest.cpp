@@ -56,6 +56,28 @@ TEST(WindowSmoke, TestSceneScreenshotIsARealPicture)
             EXPECT_EQ(Engine::Screen::Height(), 960);
             EXPECT_TRUE(backend.HasFont()) << "DejaVuSans.ttf was not found";
             ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
+
+            // Halved, the window keeps the portrait layout at a quarter of the reference size, and the
+            // mouse still lands on the button where it now is.
+            SDL_Window* window = nullptr;
+            for (Uint32 id = 1; id < 16 && window == nullptr; ++id) {
+                window = SDL_GetWindowFromID(id);
+            }
+            ASSERT_NE(window, nullptr);
+            SDL_SetWindowSize(window, 270, 480);
+            backend.Run(12);
+            EXPECT_EQ(backend.OutputSize(), Engine::Vector2(270.0f, 480.0f));
+            EXPECT_EQ(Engine::Screen::Width(), 270);
+            EXPECT_EQ(Engine::Screen::Height(), 480);
+            press.button.x = 135;
+            press.button.y = 480 - 55;
+            SDL_PushEvent(&press);
+            backend.StepFrame();
+            release = press;
+            release.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&release);
+            backend.Run(14);
+            EXPECT_EQ(*parts.clicks, 2) << "after the resize the click still reaches the button";
         }
     }
     EXPECT_EQ(Engine::Screen::Width(), Engine::Screen::DefaultWidth)
