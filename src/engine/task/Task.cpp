@@ -94,35 +94,13 @@ Task<void> WhenAll(std::vector<Task<void>> tasks)
 {
     auto state = std::make_shared<TaskDetail::State<void>>();
     auto all = std::make_shared<std::vector<Task<void>>>(std::move(tasks));
-    auto remaining = std::make_shared<std::size_t>(all->size());
-    auto finish = [state, all]() {
-        std::exception_ptr first;
-        for (auto& task : *all) {
-            if (auto error = task.Error()) {
-                if (!first) {
-                    first = error;
-                } else {
-                    TaskDetail::StateBase::LogSecondaryError(error);
-                }
-            }
-        }
-        if (first) {
-            state->Fail(first);
+    TaskDetail::WhenEachCompleted(all, [state, all]() {
+        if (std::exception_ptr error = TaskDetail::FirstError(*all)) {
+            state->Fail(error);
         } else {
             state->Succeed();
         }
-    };
-    if (all->empty()) {
-        finish();
-    }
-    for (auto& task : *all) {
-        assert(task.IsValid() && "WhenAll of an empty task");
-        task.OnCompleted([remaining, finish]() {
-            if (--*remaining == 0) {
-                finish();
-            }
-        });
-    }
+    });
     return Task<void>(std::move(state));
 }
 

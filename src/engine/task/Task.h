@@ -240,39 +240,34 @@ Task<std::decay_t<T>> FromResult(T&& value)
     return Task<std::decay_t<T>>(std::move(state));
 }
 
-Task<void> WhenAll(std::vector<Task<void>> tasks);
+namespace TaskDetail {
 
+// The first error of the tasks in list order; the others go to the log.
 template <class T>
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+std::exception_ptr FirstError(std::vector<Task<T>>& tasks)
 {
-    auto state = std::make_shared<TaskDetail::State<std::vector<T>>>();
-    auto all = std::make_shared<std::vector<Task<T>>>(std::move(tasks));
-    auto remaining = std::make_shared<std::size_t>(all->size());
-    auto finish = [state, all]() {
-        std::exception_ptr first;
-        for (auto& task : *all) {
-            if (auto error = task.Error()) {
-                if (!first) {
-                    first = error;
-                } else {
-                    TaskDetail::StateBase::LogSecondaryError(error);
-                }
+    std::exception_ptr first;
+    for (auto& task : tasks) {
+        if (auto error = task.Error()) {
+            if (!first) {
+                first = error;
+            } else {
+                StateBase::LogSecondaryError(error);
             }
         }
-        if (first) {
-            state->Fail(first);
-            return;
-        }
-        std::vector<T> results;
-        results.reserve(all->size());
-        for (auto& task : *all) {
-            results.push_back(task.Result());
-        }
-        state->Succeed(std::move(results));
-    };
+    }
+    return first;
+}
+
+// Calls finish once every task of the shared list has completed (at once for an empty list).
+template <class T, class F>
+void WhenEachCompleted(const std::shared_ptr<std::vector<Task<T>>>& all, F finish)
+{
     if (all->empty()) {
         finish();
+        return;
     }
+    auto remaining = std::make_shared<std::size_t>(all->size());
     for (auto& task : *all) {
         assert(task.IsValid() && "WhenAll of an empty task");
         task.OnCompleted([remaining, finish]() {
@@ -281,6 +276,29 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
             }
         });
     }
+}
+
+} // namespace TaskDetail
+
+Task<void> WhenAll(std::vector<Task<void>> tasks);
+
+template <class T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+{
+    auto state = std::make_shared<TaskDetail::State<std::vector<T>>>();
+    auto all = std::make_shared<std::vector<Task<T>>>(std::move(tasks));
+    TaskDetail::WhenEachCompleted(all, [state, all]() {
+        if (std::exception_ptr error = TaskDetail::FirstError(*all)) {
+            state->Fail(error);
+            return;
+        }
+        std::vector<T> results;
+        results.reserve(all->size());
+        for (auto& task : *all) {
+            results.push_back(task.Result());
+        }
+        state->Succeed(std::move(results));
+    });
     return Task<std::vector<T>>(std::move(state));
 }
 
