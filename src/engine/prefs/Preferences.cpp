@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/DamagedCopies.h"
 
 #include <cerrno>
 #include <cstring>
@@ -90,18 +91,23 @@ Status Preferences::Open(const std::filesystem::path& path)
     Result<std::string> text = ReadWholeFile(path);
     if (!text)
         return Status::Fail("cannot read preferences: " + text.ErrorMessage());
-    _path = path;
 
     Result<Json::Value> parsed = Json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
-        const std::filesystem::path copy = Beside(path, ".damaged");
-        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
-        Log::WarningF("Preferences file {} is damaged ({}); starting with empty preferences{}", path.string(),
-                      parsed ? std::string("not an object") : parsed.ErrorMessage(),
-                      error ? " (could not keep a copy: " + error.message() + ")"
-                            : ", copy kept as " + copy.string());
+        const std::string reason = parsed ? std::string("not an object") : parsed.ErrorMessage();
+        Result<std::filesystem::path> copy = DamagedCopies::KeepAside(path);
+        if (!copy) {
+            // Without a copy the file is not taken, so no save can replace what it holds.
+            return Status::Fail("preferences " + path.string() + " are damaged (" + reason + ") and " +
+                                copy.ErrorMessage());
+        }
+        _path = path;
+        Log::WarningF("Preferences file {} is damaged ({}); starting with empty preferences, the file is "
+                      "kept as {}",
+                      path.string(), reason, copy->string());
         return Status::Success();
     }
+    _path = path;
 
     int dropped = 0;
     for (const auto& [key, value] : parsed->items()) {

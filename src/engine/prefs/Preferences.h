@@ -7,8 +7,9 @@
 //   - Changes stay in memory until Save(). Save writes the whole file to a temporary file beside it and
 //     renames it over the old one, so a crash leaves either the old or the new file, never half of one.
 //   - Open(path) replaces the contents with the file's. A missing file starts empty. A damaged file (not
-//     JSON, not an object) starts empty with a warning and is kept beside as "<name>.damaged" (replacing an
-//     older copy); an entry of another kind (a fraction, an integer outside 32 bits, a list) is dropped
+//     JSON, not an object) starts empty with a warning naming where it went: it is moved beside itself to
+//     a numbered copy that no later copy replaces (DamagedCopies). When it cannot be moved, Open fails and
+//     takes no file. An entry of another kind (a fraction, an integer outside 32 bits, a list) is dropped
 //     with a warning and the rest is kept.
 //   - Without a file (before Open), Save keeps everything in memory and succeeds.
 //   - The file is a JSON object with the keys in sorted order: {"IsFirstPlay":1,"Language":"English"}.
@@ -38,8 +39,9 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // Loads the file. Fails only when an existing file cannot be read at all: the contents are then empty
-    // and no file is taken, so a later Save cannot overwrite what is there.
+    // Loads the file. Fails only when an existing file cannot be read at all, or is damaged and cannot be
+    // moved aside: the contents are then empty and no file is taken, so a later Save cannot overwrite
+    // what is there.
     Status Open(const std::filesystem::path& path);
     // Forgets the file and every value (the state of a new, in-memory object).
     void Close();

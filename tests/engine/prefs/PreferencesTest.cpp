@@ -88,20 +88,54 @@ TEST(Preferences, DamagedFileStartsEmptyAndIsKeptBeside)
     for (const char* text : damaged) {
         TestSupport::TempFolder folder;
         const auto path = folder / "preferences.json";
+        const auto copy = folder / "preferences.json.1.damaged";
         WriteFile(path, text);
         Engine::LogCapture log;
         Preferences prefs;
         ASSERT_TRUE(prefs.Open(path).Ok()) << text;
         EXPECT_FALSE(prefs.HasKey("a")) << text;
-        EXPECT_TRUE(log.Contains("damaged", Engine::LogLevel::Warning)) << text;
-        EXPECT_EQ(ReadFile(folder / "preferences.json.damaged"), text);
+        EXPECT_TRUE(log.Contains(copy.string(), Engine::LogLevel::Warning)) << "the log says where it went";
+        EXPECT_EQ(ReadFile(copy), text);
 
-        // The next save replaces the damaged file; the copy stays.
+        // The next save writes a new file; the copy stays.
         prefs.SetInt("a", 2);
         ASSERT_TRUE(prefs.Save().Ok());
         EXPECT_EQ(ReadFile(path), R"({"a":2})");
-        EXPECT_EQ(ReadFile(folder / "preferences.json.damaged"), text);
+        EXPECT_EQ(ReadFile(copy), text);
     }
+}
+
+TEST(Preferences, EveryDamagedCopyIsKept)
+{
+    TestSupport::TempFolder folder;
+    const auto path = folder / "preferences.json";
+    WriteFile(path, "first damage");
+    Preferences prefs;
+    ASSERT_TRUE(prefs.Open(path).Ok());
+    WriteFile(path, "second damage");
+    ASSERT_TRUE(prefs.Open(path).Ok());
+    EXPECT_EQ(ReadFile(folder / "preferences.json.1.damaged"), "first damage");
+    EXPECT_EQ(ReadFile(folder / "preferences.json.2.damaged"), "second damage");
+}
+
+TEST(Preferences, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root moves files out of a read-only folder";
+    }
+    TestSupport::TempFolder folder;
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    const auto path = locked / "preferences.json";
+    WriteFile(path, "not json");
+    ::chmod(locked.c_str(), 0555);
+    Preferences prefs;
+    EXPECT_FALSE(prefs.Open(path).Ok());
+    EXPECT_TRUE(prefs.FilePath().empty());
+    ::chmod(locked.c_str(), 0755);
+    prefs.SetInt("a", 1);
+    EXPECT_TRUE(prefs.Save().Ok());
+    EXPECT_EQ(ReadFile(path), "not json");
 }
 
 TEST(Preferences, EntriesOfAnotherKindAreDroppedAndTheRestKept)
