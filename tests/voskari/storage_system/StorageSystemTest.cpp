@@ -6,6 +6,7 @@
 #include "voskari/storage_system/core/FileHandler.h"
 #include "voskari/storage_system/core/FileReplacement.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -43,13 +44,17 @@ protected:
     std::string FileOf(std::string_view name) const { return Root() + std::string(name); }
 
     // Steps frames until the task has completed (workers finish on their own time).
-    void Await(const Engine::Task<void>& task)
+    void Settle(const Engine::Task<void>& task)
     {
         for (int frame = 0; frame < 5000 && !task.IsCompleted(); ++frame) {
             world.Step(0.02f);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_TRUE(task.IsCompleted());
+    }
+    void Await(const Engine::Task<void>& task)
+    {
+        Settle(task);
         task.Result();
     }
 
@@ -85,13 +90,14 @@ TEST_F(StorageSystemTest, FirstLaunchMakesTheFolderAnEmptyKeyValueFileAndFreshMo
     std::thread::id callbackThread;
     storage->LoadingModelAsync<ModelA>("A.bin", false, [&](std::shared_ptr<ModelA> model) {
         callbackThread = std::this_thread::get_id();
-        EXPECT_EQ(storage->SaveList().size(), 1u) << "in the save list before the callback";
+        EXPECT_TRUE(storage->SaveList().empty()) << "the model joins the save list after its callback";
         received.set_value(model);
     });
     Await(storage->WaitForLoading());
     std::shared_ptr<ModelA> model = received.get_future().get();
 
     ASSERT_TRUE(model);
+    EXPECT_EQ(storage->SaveList().size(), 1u);
     EXPECT_EQ(model->initializations, 1);
     EXPECT_EQ(model->Count(), 0);
     EXPECT_NE(callbackThread, std::this_thread::get_id());
@@ -126,6 +132,50 @@ TEST_F(StorageSystemTest, TwoLoadsOfOneNameShareOneModel)
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "The onLoad call back is null for dataName X.bin");
     }
+}
+
+TEST_F(StorageSystemTest, LoadCallbacksHaveFinishedBeforeTheModelIsSavedOrTheLoadingCompletes)
+{
+    // What the callbacks note on their worker; the main thread reads it once the loading is done.
+    struct Noted
+    {
+        int count = 0;
+        bool modelWasInSaveList = true;
+    } first, second;
+    std::atomic<bool> handedOver{false};
+    Engine::Task<void> loading;
+    {
+        PoolGate gate;
+        storage->LoadingModelAsync<ModelA>("A.bin", false, [&](std::shared_ptr<ModelA> model) {
+            first.modelWasInSaveList = !storage->SaveList().empty();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the main thread saves meanwhile
+            model->Set(7, "first");
+            first.count = model->Count();
+        });
+        // Asked while the first load is in flight: handed over on the same worker before the model joins.
+        storage->LoadingModelAsync<ModelA>("A.bin", false, [&](std::shared_ptr<ModelA> model) {
+            second.modelWasInSaveList = !storage->SaveList().empty();
+            model->Set(8, "second");
+            second.count = model->Count();
+            handedOver = true;
+        });
+        loading = storage->WaitForLoading();
+    }
+    while (!handedOver) {
+        storage->ForceSave();
+        storage->StorageUpdate(20.0f);
+    }
+    Await(loading);
+
+    EXPECT_FALSE(first.modelWasInSaveList);
+    EXPECT_FALSE(second.modelWasInSaveList);
+    EXPECT_EQ(first.count, 7);
+    EXPECT_EQ(second.count, 8);
+    EXPECT_EQ(storage->SaveList().size(), 1u);
+    storage->ForceSave();
+    auto saved = Load<ModelA>(*Restart());
+    EXPECT_EQ(saved->Count(), 8);
+    EXPECT_EQ(saved->Note(), "second");
 }
 
 TEST_F(StorageSystemTest, PeriodicSaveWritesOneChangedModelPerFrameInLoadOrder)
@@ -290,15 +340,38 @@ TEST_F(StorageSystemTest, DamagedModelFileIsKeptAsideAndAFreshModelIsUsed)
     auto a = Load<ModelA>();
     EXPECT_EQ(a->initializations, 1);
     EXPECT_EQ(a->Count(), 0);
-    EXPECT_TRUE(log.Contains("A.bin.damaged", Engine::LogLevel::Warning));
-    EXPECT_EQ(ReadFileBytes(FileOf("A.bin.damaged")), garbage);
+    EXPECT_TRUE(log.Contains(FileOf("A.bin.1.damaged"), Engine::LogLevel::Warning));
+    EXPECT_EQ(ReadFileBytes(FileOf("A.bin.1.damaged")), garbage);
     EXPECT_FALSE(Exists(FileOf("A.bin")));
 
     // A missing file is no damage: no copy, no warning.
     log.Clear();
     Load<ModelB>();
     EXPECT_FALSE(log.Contains("B.bin", Engine::LogLevel::Warning));
-    EXPECT_FALSE(Exists(FileOf("B.bin.damaged")));
+    EXPECT_FALSE(Exists(FileOf("B.bin.1.damaged")));
+}
+
+TEST_F(StorageSystemTest, AMistypedKeyNeverCostsTheTrueSave)
+{
+    Load<ModelA>()->Set(5, "true progress");
+    storage->ForceSave();
+    const auto trueSave = ReadFileBytes(FileOf("A.bin"));
+
+    // Started with a mistyped key: the true save is moved aside and a save under the wrong key written.
+    config.SetKey("mistyped-key-0123456789A");
+    auto mistyped = Restart();
+    auto fresh = Load<ModelA>(*mistyped);
+    EXPECT_EQ(fresh->Count(), 0);
+    fresh->Set(1, "under the wrong key");
+    mistyped->ForceSave();
+    mistyped.reset();
+
+    // The key restored: now the wrong-key save is the damaged one, and it goes beside the first copy.
+    config.SetKey(FixtureKeyText);
+    storage = std::make_unique<StorageSystem>(&files, &config);
+    EXPECT_EQ(Load<ModelA>()->Count(), 0);
+    EXPECT_EQ(ReadFileBytes(FileOf("A.bin.1.damaged")), trueSave);
+    EXPECT_TRUE(Exists(FileOf("A.bin.2.damaged")));
 }
 
 TEST_F(StorageSystemTest, LoadedModelThatReportsInvalidIsInitialised)
@@ -321,10 +394,18 @@ TEST_F(StorageSystemTest, DamagedKeyValueFileNeverStopsStartUp)
     Engine::LogCapture log;
     storage = std::make_unique<StorageSystem>(&files, &config);
     Await(storage->WaitForLoading());
-    EXPECT_TRUE(log.Contains("DatabaseFile.bin.damaged", Engine::LogLevel::Warning));
-    EXPECT_EQ(ReadFileText(FileOf("DatabaseFile.bin.damaged")), duplicate);
+    EXPECT_TRUE(log.Contains(FileOf("DatabaseFile.bin.1.damaged"), Engine::LogLevel::Warning));
+    EXPECT_EQ(ReadFileText(FileOf("DatabaseFile.bin.1.damaged")), duplicate);
     EXPECT_EQ(std::filesystem::file_size(FileOf("DatabaseFile.bin")), 0u);
     EXPECT_EQ(storage->GetValue("k", std::string("default")), "default");
+
+    // Damaged again: a second copy beside the first.
+    const std::string unreadable = "@DataType!\nSystem.Int32\nn\n1\nn\n2\n";
+    WriteFileBytes(FileOf("DatabaseFile.bin"), BytesOf(unreadable));
+    auto next = Restart();
+    Await(next->WaitForLoading());
+    EXPECT_EQ(ReadFileText(FileOf("DatabaseFile.bin.1.damaged")), duplicate);
+    EXPECT_EQ(ReadFileText(FileOf("DatabaseFile.bin.2.damaged")), unreadable);
 }
 
 TEST_F(StorageSystemTest, EncryptedModelRoundTrip)
@@ -382,23 +463,106 @@ TEST_F(StorageSystemTest, ProfileSwitchWritesIntoANewFolderAndReloadsAnExistingO
     EXPECT_EQ(storage->StorageRoot(), (data.Path() / "1_Storage").string() + "/");
     EXPECT_EQ(Load<ModelA>(*std::make_unique<StorageSystem>(&files, &config))->Count(), 2);
 
+    a->Set(3); // not saved yet when the profile changes
     config.profile = "0";
     EXPECT_TRUE(storage->ChangePersistStorage(false)) << "an existing folder";
-    const auto reloading = [&] {
-        const auto list = storage->SaveList();
-        return list.empty() || list.front() == a;
-    };
-    for (int frame = 0; frame < 5000 && reloading(); ++frame) {
-        world.Step(0.02f);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_EQ(storage->SaveList().size(), 1u);
-    auto reloaded = std::dynamic_pointer_cast<ModelA>(storage->SaveList().front());
-    ASSERT_TRUE(reloaded);
-    EXPECT_EQ(reloaded->Count(), 1);
+    // The service's own object stays in the save list, holding profile 0's content at once...
+    EXPECT_EQ(storage->SaveList(), std::vector<std::shared_ptr<IStorageItem>>{a});
+    EXPECT_EQ(a->Count(), 1);
+    EXPECT_FALSE(a->IsChanged());
+    // ...so its next change is saved into profile 0 straight away.
+    a->Set(4);
+    storage->ForceSave();
+    EXPECT_EQ(Load<ModelA>(*std::make_unique<StorageSystem>(&files, &config))->Count(), 4);
+    // What profile 1 had not saved went into its own folder before the switch.
+    config.profile = "1";
+    EXPECT_EQ(Load<ModelA>(*std::make_unique<StorageSystem>(&files, &config))->Count(), 3);
 
     storage->DeletePersistStorage("1");
     EXPECT_FALSE(Exists((data.Path() / "1_Storage").string()));
+}
+
+TEST_F(StorageSystemTest, SwitchIntoAProfileWithoutAModelsFileGivesItFreshContentAndLaterLoadsThatObject)
+{
+    const std::filesystem::path other = data.Path() / "1_Storage";
+    {
+        config.profile = "1";
+        auto profileOne = std::make_unique<StorageSystem>(&files, &config);
+        Load<ModelA>(*profileOne)->Set(10);
+        profileOne->ForceSave();
+        config.profile = "0";
+    }
+    WriteFileBytes(other / "C.bin", BytesOf("damaged"));
+    auto a = Load<ModelA>();
+    auto b = Load<ModelB>();
+    auto c = Load<ModelC>();
+    a->Set(1);
+    b->Set(2);
+    c->Set(3);
+    storage->ForceSave();
+
+    config.profile = "1";
+    Engine::LogCapture log;
+    ASSERT_TRUE(storage->ChangePersistStorage(false));
+    EXPECT_EQ(a->Count(), 10);
+    EXPECT_EQ(b->Count(), 0) << "no file: fresh content";
+    EXPECT_EQ(b->initializations, 2);
+    EXPECT_EQ(c->Count(), 0) << "a damaged file: fresh content";
+    EXPECT_TRUE(log.Contains((other / "C.bin.1.damaged").string(), Engine::LogLevel::Warning));
+    EXPECT_EQ(ReadFileText(other / "C.bin.1.damaged"), "damaged");
+    EXPECT_EQ(storage->SaveList().size(), 3u);
+
+    // A later load of one of those names hands over the same object, never nothing.
+    std::shared_ptr<ModelB> later;
+    storage->LoadingModelAsync<ModelB>("B.bin", false, [&](std::shared_ptr<ModelB> model) { later = model; });
+    EXPECT_EQ(later, b);
+    EXPECT_EQ(storage->LoadingModelAsync<ModelB>("B.bin", false).Result().Value(), b);
+    Await(storage->WaitForLoading());
+
+    storage->ForceSave();
+    EXPECT_FALSE(Exists((other / "B.bin").string())) << "a fresh model is written once it changes";
+    b->Set(5);
+    storage->ForceSave();
+    EXPECT_EQ(Load<ModelB>(*Restart())->Count(), 5);
+}
+
+TEST_F(StorageSystemTest, AKeyValueReadThatEndsAfterASwitchLeavesTheNewProfilesTable)
+{
+    Await(storage->WaitForLoading());
+    WriteFileBytes(FileOf("DatabaseFile.bin"), BytesOf("@DataType!\nSystem.String\nwho\nprofile 0\n"));
+    std::filesystem::create_directories(data.Path() / "1_Storage");
+    WriteFileBytes(data.Path() / "1_Storage" / "DatabaseFile.bin",
+                   BytesOf("@DataType!\nSystem.String\nwho\nprofile 1\n"));
+    Engine::Task<void> reload;
+    {
+        PoolGate gate;
+        reload = storage->ReloadStorage(nullptr); // reads profile 0's file once the gate opens
+        config.profile = "1";
+        ASSERT_TRUE(storage->ChangePersistStorage(false));
+    }
+    Await(reload);
+    EXPECT_EQ(storage->GetValue("who", std::string()), "profile 1");
+}
+
+TEST_F(StorageSystemTest, ReloadOfADamagedKeyValueFileLeavesTheStoreAsItWas)
+{
+    Await(storage->WaitForLoading());
+    storage->SetValue("lives", 3);
+    storage->ForceSave();
+    const std::string damaged = "@DataType!\nSystem.Int32\nlives\n4\nlives\n5\n";
+    WriteFileBytes(FileOf("DatabaseFile.bin"), BytesOf(damaged));
+
+    bool called = false;
+    Engine::Task<void> reload = storage->ReloadStorage([&] { called = true; });
+    Settle(reload);
+    EXPECT_TRUE(reload.IsFaulted());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(storage->GetValue("lives", 0), 3);
+    EXPECT_EQ(ReadFileText(FileOf("DatabaseFile.bin.1.damaged")), damaged);
+
+    storage->ForceSave();
+    EXPECT_NE(ReadFileText(FileOf("DatabaseFile.bin")).find("lives\n3\n"), std::string::npos)
+        << "the store is written back in place of the damaged file";
 }
 
 TEST_F(StorageSystemTest, ReloadStorageReadsTheKeyValueFileAgain)

@@ -5,15 +5,19 @@
 
 #include "engine/base/Bytes.h"
 #include "engine/json/Json.h"
+#include "engine/task/ThreadPool.h"
 #include "voskari/storage_system/abstraction/IStorageConfig.h"
 #include "voskari/storage_system/abstraction/IStorageItem.h"
 #include "voskari/storage_system/abstraction/IStorageSerializationHandler.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -112,6 +116,50 @@ private:
     std::filesystem::path _path;
 };
 
+// Holds every worker of the shared pool until Open (or the end of the scope), so that work posted
+// meanwhile is still "in flight" when the test acts. Nothing on the calling thread may wait for the pool
+// while the gate is closed.
+class PoolGate
+{
+public:
+    PoolGate()
+    {
+        Engine::ThreadPool& pool = Engine::ThreadPool::Shared();
+        const unsigned workers = pool.WorkerCount();
+        for (unsigned i = 0; i < workers; ++i) {
+            pool.Post([state = _state] {
+                std::unique_lock lock(state->mutex);
+                ++state->held;
+                state->changed.notify_all();
+                state->changed.wait(lock, [&] { return state->open; });
+            });
+        }
+        std::unique_lock lock(_state->mutex);
+        _state->changed.wait(lock, [&] { return _state->held == workers; });
+    }
+    ~PoolGate() { Open(); }
+    PoolGate(const PoolGate&) = delete;
+    PoolGate& operator=(const PoolGate&) = delete;
+
+    void Open()
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->open = true;
+        _state->changed.notify_all();
+    }
+
+private:
+    // Shared with the held workers, which may still be waking when the gate goes.
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        unsigned held = 0;
+        bool open = false;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
 // The JSON serializer over the engine's JSON utility, as the game's handler is.
 class TestJsonHandler final : public IStorageSerializationHandler
 {
@@ -145,6 +193,9 @@ public:
     const Engine::Bytes& IV() const override { return _iv; }
     std::string PersistStorageName() const override { return profile; }
     std::string StorageDataPath() const override { return _dataPath; }
+
+    // Saves are keyed with these bytes from now on.
+    void SetKey(std::string_view text) { _key = BytesOf(text); }
 
     std::string profile = "0";
 

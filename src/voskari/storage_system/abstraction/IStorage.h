@@ -3,11 +3,14 @@
 // Loading: a model is read from the storage profile folder under its file name, on a worker thread. A
 // file that is missing, fails its check or cannot be read as a whole gives a fresh model (its
 // Initialization called); a loaded model that reports IsInvalid is initialised too. So a service always
-// receives a model, and the model is in the storage's save list before the service's callback runs. The
-// callback runs on a worker thread: a service must not assume the main thread there. Asking twice for one
-// file name reads the file once; both askers get the same model object (the second at once when the
-// first load has finished). Asking for a name that is loading as another model type is a programming
-// error (std::invalid_argument), and so is a missing callback.
+// receives a model. The callback runs on a worker thread: a service must not assume the main thread
+// there, and must not wait for it. The model joins the storage's save list only once the callback has
+// returned, so nothing saves or reads it while the callback fills it in, and the storage's loading
+// operation completes after the callback. Asking twice for one file name reads the file once; both askers
+// get the same model object (the second on the first one's worker, before the model joins the save list,
+// or at once on its own thread when the first load has handed its model over). Asking for a name that is
+// loading as another model type is a programming error (std::invalid_argument), and so is a missing
+// callback.
 //
 // Key-value store: four tables (text, 32-bit integer, 32-bit float, flag), each from text key to value,
 // mirrored in the file "DatabaseFile.bin" beside the models and written by the storage's saves. GetValue
@@ -57,8 +60,9 @@ public:
         LoadModel(dataName, isEncrypt, SerializedType::Of<T>(), std::move(erased));
     }
 
-    // Loads the model; the operation yields it. An empty operation (IsValid false) when the name is
-    // loading as another type.
+    // Loads the model; the operation yields it once it is in the save list, so a continuation that runs
+    // on a worker must leave the model alone (change it on the main thread). An empty operation (IsValid
+    // false) when the name is loading as another type.
     template <class T>
     AsyncOperation<std::shared_ptr<T>> LoadingModelAsync(const std::string& dataName, bool isEncrypt)
     {

@@ -30,10 +30,14 @@ public:
     // Deletes the folder of the named profile with all its content.
     virtual void DeletePersistStorage(const std::string& profileName) = 0;
     // Reads the key-value file anew on a worker, then calls onDone (when given) on the main thread. The
-    // models are not reloaded.
+    // models are not reloaded. A file that cannot be read fails the task and skips onDone; the store
+    // stays as it was.
     virtual Engine::Task<void> ReloadStorage(std::function<void()> onDone) = 0;
     // Switches to the configuration's current profile. True when its folder existed and was reloaded;
-    // false when nothing changed or a new folder was made (and the changed models written into it).
+    // false when nothing changed or a new folder was made (and the changed models written into it). A
+    // reload first writes what the old profile has not saved into its folder, then gives every loaded
+    // model the new folder's content in place before it returns (a fresh content where a file is
+    // missing), so the services keep the model objects they hold.
     virtual bool ChangePersistStorage(bool deleteOldFolder) = 0;
     // Seconds of scaled time since the last frame.
     virtual void StorageUpdate(float elapsed) = 0;

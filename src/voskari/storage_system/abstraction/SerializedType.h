@@ -49,6 +49,10 @@ public:
     {
         return _objectOf != nullptr ? _objectOf(&item) : nullptr;
     }
+    void* ObjectOf(IStorageItem& item) const
+    {
+        return const_cast<void*>(ObjectOf(static_cast<const IStorageItem&>(item)));
+    }
 
     friend bool operator==(const SerializedType& a, const SerializedType& b) { return &a == &b; }
 

@@ -26,13 +26,6 @@ std::filesystem::path FileReplacement::StagedPath(const std::filesystem::path& t
     return staged;
 }
 
-std::filesystem::path FileReplacement::DamagedPath(const std::filesystem::path& target)
-{
-    std::filesystem::path damaged = target;
-    damaged += ".damaged";
-    return damaged;
-}
-
 Engine::Result<std::filesystem::path> FileReplacement::Stage(const std::filesystem::path& target,
                                                              Engine::ByteSpan bytes)
 {
@@ -88,15 +81,6 @@ Engine::Status FileReplacement::Write(const std::filesystem::path& target, Engin
         return Engine::Status::Fail(staged.ErrorMessage());
     }
     return Commit(*staged, target);
-}
-
-Engine::Result<std::filesystem::path> FileReplacement::KeepAside(const std::filesystem::path& file)
-{
-    const std::filesystem::path damaged = DamagedPath(file);
-    if (std::rename(file.c_str(), damaged.c_str()) != 0) {
-        return Engine::Result<std::filesystem::path>::Fail(Describe("move aside", file, errno));
-    }
-    return damaged;
 }
 
 } // namespace Voskari::StorageSystem::Core

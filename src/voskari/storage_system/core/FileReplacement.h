@@ -4,9 +4,7 @@
 // the device and then renamed over the target: a reader sees the old file or the new one, never a mix,
 // and a write that fails leaves the old file as it was. A temporary file left by a killed process is
 // simply overwritten by the next write. Callers must not write one target from two threads at once.
-//
-// KeepAside moves a file that could not be read to the target's name with ".damaged" (replacing an
-// earlier copy), so that starting fresh never destroys what was there.
+// (A file that could not be read is moved aside with Engine::DamagedCopies before it is started afresh.)
 #pragma once
 
 #include "engine/base/Bytes.h"
@@ -29,10 +27,6 @@ public:
     static Engine::Status Commit(const std::filesystem::path& staged, const std::filesystem::path& target);
 
     static std::filesystem::path StagedPath(const std::filesystem::path& target);
-    static std::filesystem::path DamagedPath(const std::filesystem::path& target);
-
-    // Moves the file to its ".damaged" name; the path of the copy.
-    static Engine::Result<std::filesystem::path> KeepAside(const std::filesystem::path& file);
 };
 
 } // namespace Voskari::StorageSystem::Core

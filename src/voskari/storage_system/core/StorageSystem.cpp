@@ -1,6 +1,7 @@
 #include "voskari/storage_system/core/StorageSystem.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DamagedCopies.h"
 #include "voskari/storage_system/core/FileHandler.h"
 #include "voskari/storage_system/core/FileReplacement.h"
 #include "voskari/storage_system/core/Worker.h"
@@ -42,12 +43,30 @@ void CheckStorable(std::string_view key, const DatabaseValue* value)
     }
 }
 
-// Moves a damaged file aside and says so; the copy's name, or why it could not be made.
-std::string KeepDamagedAside(const std::filesystem::path& file)
+// The log's words for where a damaged file went.
+std::string WhereItWent(const Engine::Result<std::filesystem::path>& kept)
 {
-    Engine::Result<std::filesystem::path> kept = FileReplacement::KeepAside(file);
     return kept ? fmt::format("it is kept as {0}", kept->string())
-                : fmt::format("it could not be kept aside ({0})", kept.ErrorMessage());
+                : fmt::format("it is left where it is ({0})", kept.ErrorMessage());
+}
+
+// A model file that exists but gave no model is damaged: it is moved aside, and the log says where.
+void KeepDamagedModelAside(const std::string& path, const Engine::Result<std::shared_ptr<void>>& loaded)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return;
+    }
+    const std::string reason = loaded ? "it failed its check" : loaded.ErrorMessage();
+    Engine::Log::WarningF("The saved model {0} could not be read ({1}); {2}, and a fresh model is used", path,
+                          reason, WhereItWent(Engine::DamagedCopies::KeepAside(path)));
+}
+
+// Gives `target` the serialised content of `source`, an object of the target's own type.
+bool ReplaceContent(IStorageItem& target, const SerializedType& type, const void* source)
+{
+    void* object = type.ObjectOf(target);
+    return object != nullptr && type.FromValue(type.ToValue(source), object);
 }
 
 } // namespace
@@ -90,19 +109,22 @@ void StorageSystem::GenerateDatabaseFilePath()
 
 void StorageSystem::StartDatabaseRead()
 {
-    ModelOperation read = RunOnWorker<std::shared_ptr<IStorageItem>>([this]() {
-        Engine::Status status = ReadDatabaseFiles();
-        if (!status) {
-            return Engine::Result<std::shared_ptr<IStorageItem>>::Fail(status.ErrorMessage());
-        }
-        return Engine::Result<std::shared_ptr<IStorageItem>>(nullptr);
-    });
+    const std::uint64_t generation = BeginDatabaseRead();
+    ModelOperation read =
+        RunOnWorker<std::shared_ptr<IStorageItem>>([this, path = _databaseFilePath, generation]() {
+            Engine::Status status = ReadDatabaseFiles(path, generation, false);
+            if (!status) {
+                return Engine::Result<std::shared_ptr<IStorageItem>>::Fail(status.ErrorMessage());
+            }
+            return Engine::Result<std::shared_ptr<IStorageItem>>(nullptr);
+        });
     std::lock_guard lock(_loadingMutex);
     LoadingEntry* existing = FindLoading(DATABASE_FILE_NAME);
     if (existing != nullptr) {
         existing->operation = std::move(read);
     } else {
-        _loadingTable.push_back(LoadingEntry{std::string(DATABASE_FILE_NAME), std::move(read), nullptr});
+        _loadingTable.push_back(
+            LoadingEntry{std::string(DATABASE_FILE_NAME), std::move(read), nullptr, nullptr});
     }
 }
 
@@ -129,25 +151,43 @@ Engine::Task<void> StorageSystem::WaitForLoading()
     return AsTask(Abstraction::WhenAll(LoadingSnapshot()));
 }
 
+void StorageSystem::WaitForPendingLoads()
+{
+    for (const ModelOperation& operation : LoadingSnapshot()) {
+        operation.Wait();
+    }
+}
+
 std::string StorageSystem::StorageRoot() const
 {
     return _fileRoot;
 }
 
 StorageSystem::ModelOperation StorageSystem::HandleNewLoading(const std::string& dataName, bool isEncrypt,
-                                                              const SerializedType& type)
+                                                              const SerializedType& type,
+                                                              const std::shared_ptr<HandOver>& handOver)
 {
     const std::string path = _fileRoot + dataName;
     AsyncOperation<std::shared_ptr<void>> read =
         isEncrypt ? _fileHandler->LoadEncrypteDataAsync(Abstraction::TextEncoding::UTF8, path,
                                                         _storageConfig->Key(), _storageConfig->IV(), type)
                   : _fileHandler->LoadDataAsync(path, _storageConfig->Key(), type);
-    return read.Then([this, path, &type](const Engine::Result<std::shared_ptr<void>>& loaded) {
-        return FetchLoadingData(loaded, path, type);
+    return read.Then([this, path, &type, handOver](const Engine::Result<std::shared_ptr<void>>& loaded) {
+        std::shared_ptr<IStorageItem> model;
+        try {
+            model = FetchLoadingData(loaded, path, type);
+        } catch (...) {
+            // No model to hand over: the waiting callbacks are dropped, later askers get nothing.
+            std::lock_guard lock(handOver->mutex);
+            handOver->callbacks.clear();
+            handOver->handedOver = true;
+            throw;
+        }
+        return HandOverModel(std::move(model), *handOver);
     });
 }
 
-Engine::Result<std::shared_ptr<IStorageItem>>
+std::shared_ptr<IStorageItem>
 StorageSystem::FetchLoadingData(const Engine::Result<std::shared_ptr<void>>& loaded, const std::string& path,
                                 const SerializedType& type)
 {
@@ -158,19 +198,46 @@ StorageSystem::FetchLoadingData(const Engine::Result<std::shared_ptr<void>>& loa
             model->Initialization();
         }
     } else {
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) {
-            const std::string reason = loaded ? "it failed its check" : loaded.ErrorMessage();
-            Engine::Log::WarningF(
-                "The saved model {0} could not be read ({1}); {2}, and a fresh model is used", path, reason,
-                KeepDamagedAside(path));
-        }
+        KeepDamagedModelAside(path, loaded);
         model = type.AsItem(type.Create());
         model->Initialization();
+    }
+    return model;
+}
+
+Engine::Result<std::shared_ptr<IStorageItem>>
+StorageSystem::HandOverModel(std::shared_ptr<IStorageItem> model, HandOver& handOver)
+{
+    // Callbacks queued while earlier ones run are run too, until none is left; only then may the model
+    // join the save list. A callback that throws does not keep the others from their model.
+    std::string firstError;
+    for (;;) {
+        std::vector<ModelCallback> callbacks;
+        {
+            std::lock_guard lock(handOver.mutex);
+            if (handOver.callbacks.empty()) {
+                handOver.handedOver = true;
+                handOver.model = model;
+                break;
+            }
+            callbacks.swap(handOver.callbacks);
+        }
+        for (const ModelCallback& callback : callbacks) {
+            try {
+                callback(model);
+            } catch (const std::exception& error) {
+                firstError = firstError.empty() ? error.what() : firstError;
+            } catch (...) {
+                firstError = firstError.empty() ? "unknown error" : firstError;
+            }
+        }
     }
     {
         std::lock_guard lock(_filesMutex);
         _filesList.push_back(model);
+    }
+    if (!firstError.empty()) {
+        return Engine::Result<std::shared_ptr<IStorageItem>>::Fail(firstError);
     }
     return model;
 }
@@ -187,25 +254,26 @@ void StorageSystem::LoadModel(const std::string& dataName, bool isEncrypt, const
             throw std::invalid_argument(
                 fmt::format("{0} is already loading as another model type than {1}", dataName, type.Name()));
         }
-        ModelOperation earlier = existing->operation;
+        const std::shared_ptr<HandOver> handOver = existing->handOver;
         lock.unlock();
-        earlier.OnCompleted(
-            [onLoad = std::move(onLoad)](const Engine::Result<std::shared_ptr<IStorageItem>>& model) {
-                if (model) {
-                    onLoad(*model);
-                }
-            });
+        std::shared_ptr<IStorageItem> model;
+        {
+            std::lock_guard handOverLock(handOver->mutex);
+            if (!handOver->handedOver) {
+                handOver->callbacks.push_back(std::move(onLoad));
+                return;
+            }
+            model = handOver->model;
+        }
+        if (model) {
+            onLoad(model);
+        }
         return;
     }
-    ModelOperation chain =
-        HandleNewLoading(dataName, isEncrypt, type)
-            .Then([onLoad = std::move(onLoad)](const Engine::Result<std::shared_ptr<IStorageItem>>& model) {
-                if (model) {
-                    onLoad(*model);
-                }
-                return model;
-            });
-    _loadingTable.push_back(LoadingEntry{dataName, std::move(chain), &type});
+    auto handOver = std::make_shared<HandOver>();
+    handOver->callbacks.push_back(std::move(onLoad));
+    ModelOperation chain = HandleNewLoading(dataName, isEncrypt, type, handOver);
+    _loadingTable.push_back(LoadingEntry{dataName, std::move(chain), &type, std::move(handOver)});
 }
 
 StorageSystem::ModelOperation StorageSystem::LoadModel(const std::string& dataName, bool isEncrypt,
@@ -215,8 +283,9 @@ StorageSystem::ModelOperation StorageSystem::LoadModel(const std::string& dataNa
     if (LoadingEntry* existing = FindLoading(dataName)) {
         return existing->type == &type ? existing->operation : ModelOperation();
     }
-    ModelOperation operation = HandleNewLoading(dataName, isEncrypt, type);
-    _loadingTable.push_back(LoadingEntry{dataName, operation, &type});
+    auto handOver = std::make_shared<HandOver>();
+    ModelOperation operation = HandleNewLoading(dataName, isEncrypt, type, handOver);
+    _loadingTable.push_back(LoadingEntry{dataName, operation, &type, std::move(handOver)});
     return operation;
 }
 
@@ -324,7 +393,7 @@ Engine::Status StorageSystem::SaveModel(const IStorageItem& model)
     return Engine::Status::Success();
 }
 
-Engine::Status StorageSystem::WriteOnFile()
+Engine::Status StorageSystem::WriteOnFile(const std::string& path)
 {
     std::string text;
     {
@@ -335,7 +404,7 @@ Engine::Status StorageSystem::WriteOnFile()
         _isDataChange = false;
         text = KeyValueFile::Format(_databaseTable);
     }
-    Engine::Status written = FileReplacement::Write(_databaseFilePath, Engine::AsBytes(text));
+    Engine::Status written = FileReplacement::Write(path, Engine::AsBytes(text));
     if (!written) {
         std::lock_guard lock(_databaseMutex);
         _isDataChange = true;
@@ -351,21 +420,33 @@ AsyncOperation<void> StorageSystem::WriteOnFileAsync()
             return AsyncOperation<void>::FromResult(Engine::Status::Success());
         }
     }
-    return RunOnWorker<void>([this]() { return WriteOnFile(); });
+    return RunOnWorker<void>([this, path = _databaseFilePath]() { return WriteOnFile(path); });
 }
 
-Engine::Status StorageSystem::ReadDatabaseFiles()
+std::uint64_t StorageSystem::BeginDatabaseRead()
 {
-    const std::filesystem::path path = _databaseFilePath;
+    std::lock_guard lock(_databaseMutex);
+    return ++_databaseGeneration;
+}
+
+void StorageSystem::InstallDatabase(std::uint64_t generation, DatabaseTables tables)
+{
+    std::lock_guard lock(_databaseMutex);
+    if (generation == _databaseGeneration) {
+        _databaseTable = std::move(tables);
+    }
+}
+
+Engine::Status StorageSystem::ReadDatabaseFiles(const std::string& path, std::uint64_t generation,
+                                                bool isReload)
+{
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         std::ofstream created(path, std::ios::binary);
         if (!created) {
-            Engine::Log::WarningF("Could not create the key-value file {0}; the store starts empty",
-                                  path.string());
+            Engine::Log::WarningF("Could not create the key-value file {0}; the store starts empty", path);
         }
-        std::lock_guard lock(_databaseMutex);
-        _databaseTable = DatabaseTables();
+        InstallDatabase(generation, DatabaseTables());
         return Engine::Status::Success();
     }
     const std::optional<Engine::Bytes> bytes = FileHandler::ReadAllBytes(path);
@@ -373,16 +454,30 @@ Engine::Status StorageSystem::ReadDatabaseFiles()
         bytes ? KeyValueFile::Parse(
                     std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
               : Engine::Result<DatabaseTables>::Fail("it cannot be read");
-    if (!parsed) {
-        Engine::Log::WarningF("The key-value file {0} is damaged ({1}); {2}, and the store starts empty",
-                              path.string(), parsed.ErrorMessage(), KeepDamagedAside(path));
-        std::ofstream fresh(path, std::ios::binary | std::ios::trunc);
-        std::lock_guard lock(_databaseMutex);
-        _databaseTable = DatabaseTables();
+    if (parsed) {
+        InstallDatabase(generation, std::move(*parsed));
         return Engine::Status::Success();
     }
-    std::lock_guard lock(_databaseMutex);
-    _databaseTable = std::move(*parsed);
+    const Engine::Result<std::filesystem::path> kept = Engine::DamagedCopies::KeepAside(path);
+    if (isReload) {
+        Engine::Log::WarningF("The key-value file {0} is damaged ({1}); {2}, and the store stays as it was",
+                              path, parsed.ErrorMessage(), WhereItWent(kept));
+        if (kept) {
+            std::lock_guard lock(_databaseMutex);
+            if (generation == _databaseGeneration) {
+                _isDataChange = true;
+            }
+        }
+        return Engine::Status::Fail(
+            fmt::format("The key-value file {0} could not be read again: {1}", path, parsed.ErrorMessage()));
+    }
+    Engine::Log::WarningF("The key-value file {0} is damaged ({1}); {2}, and the store starts empty", path,
+                          parsed.ErrorMessage(), WhereItWent(kept));
+    if (kept) {
+        // An empty file in its place, as at a first start; a file that could not be moved stays untouched.
+        std::ofstream fresh(path, std::ios::binary);
+    }
+    InstallDatabase(generation, DatabaseTables());
     return Engine::Status::Success();
 }
 
@@ -438,7 +533,7 @@ void StorageSystem::SaveStorageItemFiles()
 
 void StorageSystem::ForceSave()
 {
-    Engine::Status databaseWritten = WriteOnFile();
+    Engine::Status databaseWritten = WriteOnFile(_databaseFilePath);
     if (!databaseWritten) {
         LogError(databaseWritten.ErrorMessage());
     }
@@ -460,7 +555,9 @@ void StorageSystem::DeletePersistStorage(const std::string& profileName)
 Engine::Task<void> StorageSystem::ReloadStorage(std::function<void()> onDone)
 {
     const std::weak_ptr<int> alive = _alive;
-    AsyncOperation<void> read = RunOnWorker<void>([this]() { return ReadDatabaseFiles(); });
+    const std::uint64_t generation = BeginDatabaseRead();
+    AsyncOperation<void> read = RunOnWorker<void>(
+        [this, path = _databaseFilePath, generation]() { return ReadDatabaseFiles(path, generation, true); });
     {
         std::lock_guard lock(_backgroundMutex);
         std::erase_if(_background, [](const AsyncOperation<void>& done) { return done.IsCompleted(); });
@@ -474,21 +571,30 @@ Engine::Task<void> StorageSystem::ReloadStorage(std::function<void()> onDone)
 
 bool StorageSystem::ChangePersistStorage(bool deleteOldFolder)
 {
-    if (_currentDirectoryPrefix == _storageConfig->PersistStorageName()) {
+    const std::string profile = _storageConfig->PersistStorageName();
+    if (_currentDirectoryPrefix == profile) {
         return false;
     }
-    _currentDirectoryPrefix = _storageConfig->PersistStorageName();
+    // Loads still running read from the old folder; once they have handed their models over, the save
+    // list is whole and nothing reads there any more.
+    WaitForPendingLoads();
     const std::string oldFolder = _fileRoot;
-    GenerateDatabaseFilePath();
     std::error_code error;
-    if (std::filesystem::exists(_fileRoot, error)) {
-        Engine::Task<void> reload = ReloadStorageItemFiles();
-        Engine::Status read = ReadDatabaseFiles();
+    if (std::filesystem::exists(ProfileFolder(_storageConfig->StorageDataPath(), profile), error)) {
+        // The models are about to take the new profile's content: what the old one has not saved yet goes
+        // into its own folder first.
+        ForceSave();
+        _currentDirectoryPrefix = profile;
+        GenerateDatabaseFilePath();
+        ReloadStorageItemFiles();
+        Engine::Status read = ReadDatabaseFiles(_databaseFilePath, BeginDatabaseRead(), false);
         if (!read) {
             LogError(read.ErrorMessage());
         }
         return true;
     }
+    _currentDirectoryPrefix = profile;
+    GenerateDatabaseFilePath();
     if (deleteOldFolder) {
         std::filesystem::remove_all(oldFolder, error);
         if (error) {
@@ -503,87 +609,60 @@ bool StorageSystem::ChangePersistStorage(bool deleteOldFolder)
     return false;
 }
 
-Engine::Task<void> StorageSystem::ReloadStorageItemFiles()
+void StorageSystem::ReloadStorageItemFiles()
 {
-    const std::weak_ptr<int> alive = _alive;
-    std::vector<std::shared_ptr<IStorageItem>> previous;
+    struct Reload
     {
-        std::lock_guard lock(_filesMutex);
-        previous.swap(_filesList);
+        std::shared_ptr<IStorageItem> model;
+        std::string path;
+        AsyncOperation<std::shared_ptr<void>> read;
+    };
+    // Every file is read on a worker at once; the models change only here, on the calling thread.
+    std::vector<Reload> reloads;
+    for (const std::shared_ptr<IStorageItem>& model : SaveList()) {
+        const SerializedType& type = model->DataType();
+        std::string path = _fileRoot + model->ModelName();
+        AsyncOperation<std::shared_ptr<void>> read =
+            model->IsEncrypt()
+                ? _fileHandler->LoadEncrypteDataAsync(Abstraction::TextEncoding::UTF8, path,
+                                                      _storageConfig->Key(), _storageConfig->IV(), type)
+                : _fileHandler->LoadDataAsync(path, _storageConfig->Key(), type);
+        reloads.push_back(Reload{model, std::move(path), std::move(read)});
     }
     _failedThisRound.clear();
-    std::vector<std::pair<std::string, std::shared_ptr<IStorageItem>>> reloading;
-    {
-        std::lock_guard lock(_loadingMutex);
-        for (const std::shared_ptr<IStorageItem>& model : previous) {
-            const SerializedType& type = model->DataType();
-            const std::string name = model->ModelName();
-            const std::string path = _fileRoot + name;
-            AsyncOperation<std::shared_ptr<void>> read =
-                model->IsEncrypt()
-                    ? _fileHandler->LoadEncrypteDataAsync(Abstraction::TextEncoding::UTF8, path,
-                                                          _storageConfig->Key(), _storageConfig->IV(), type)
-                    : _fileHandler->LoadDataAsync(path, _storageConfig->Key(), type);
-            ModelOperation reload = read.Then([&type](const Engine::Result<std::shared_ptr<void>>& loaded)
-                                                  -> Engine::Result<std::shared_ptr<IStorageItem>> {
-                if (!loaded) {
-                    return Engine::Result<std::shared_ptr<IStorageItem>>::Fail(loaded.ErrorMessage());
-                }
-                std::shared_ptr<IStorageItem> item = *loaded ? type.AsItem(*loaded) : nullptr;
-                if (item && item->IsInvalid()) {
-                    item->Initialization();
-                }
-                return item;
-            });
-            if (LoadingEntry* existing = FindLoading(name)) {
-                existing->operation = reload;
-                existing->type = &type;
-            } else {
-                _loadingTable.push_back(LoadingEntry{name, reload, &type});
-            }
-            reloading.emplace_back(name, model);
+    for (const Reload& reload : reloads) {
+        IStorageItem& model = *reload.model;
+        const SerializedType& type = model.DataType();
+        const Engine::Result<std::shared_ptr<void>> loaded = reload.read.Result();
+        if (!loaded) {
+            LogError(loaded.ErrorMessage());
         }
-    }
-    std::vector<LoadingEntry> table;
-    {
-        std::lock_guard lock(_loadingMutex);
-        table = _loadingTable;
-    }
-    std::vector<ModelOperation> operations;
-    for (const LoadingEntry& entry : table) {
-        operations.push_back(entry.operation);
-    }
-    std::string failure;
-    try {
-        co_await AsTask(Abstraction::WhenAll(operations));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (alive.expired()) {
-        co_return;
-    }
-    if (!failure.empty()) {
-        LogError(failure);
-    }
-    std::vector<std::shared_ptr<IStorageItem>> refilled;
-    for (const LoadingEntry& entry : table) {
-        const auto previousModel = std::find_if(reloading.begin(), reloading.end(),
-                                                [&](const auto& pair) { return pair.first == entry.name; });
-        if (previousModel == reloading.end()) {
-            continue;
+        const bool found = loaded && *loaded;
+        if (!found) {
+            KeepDamagedModelAside(reload.path, loaded);
         }
-        const Engine::Result<std::shared_ptr<IStorageItem>> reloaded = entry.operation.Result();
-        if (reloaded && *reloaded) {
-            refilled.push_back(*reloaded);
+        const std::shared_ptr<void> content = found ? *loaded : type.Create();
+        if (!ReplaceContent(model, type, content.get())) {
+            LogError(fmt::format("The model {0} could not take the content of {1}", model.ModelName(),
+                                 reload.path));
+        }
+        if (!found || model.IsInvalid()) {
+            model.Initialization();
+        }
+        model.SetAsSaved();
+
+        auto handOver = std::make_shared<HandOver>();
+        handOver->handedOver = true;
+        handOver->model = reload.model;
+        LoadingEntry entry{model.ModelName(), ModelOperation::FromResult(reload.model), &type,
+                           std::move(handOver)};
+        std::lock_guard lock(_loadingMutex);
+        if (LoadingEntry* existing = FindLoading(entry.name)) {
+            *existing = std::move(entry);
         } else {
-            // No readable file in the new profile: keep the model the service holds, so its changes are
-            // still written there.
-            refilled.push_back(previousModel->second);
+            _loadingTable.push_back(std::move(entry));
         }
     }
-    std::lock_guard lock(_filesMutex);
-    refilled.insert(refilled.end(), _filesList.begin(), _filesList.end());
-    _filesList = std::move(refilled);
 }
 
 } // namespace Voskari::StorageSystem::Core
