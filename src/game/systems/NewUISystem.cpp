@@ -525,6 +525,14 @@ void NewUISystem::ShowToast(const std::string& context, float lifeTime)
 
 void NewUISystem::ShowToast(const std::string& context, EToastPlace typeMessage, float lifeTime)
 {
+    // A slot whose instance has no toast item (or has gone) is passed over, so the placed toasts keep
+    // cycling through the slots that work instead of stopping at the broken one.
+    const std::size_t count = _toastPool.size();
+    for (std::size_t tried = 0;
+         tried + 1 < count && _toastPool[static_cast<std::size_t>(_positionIndex)].Get() == nullptr;
+         ++tried) {
+        _positionIndex = (_positionIndex + 1) % static_cast<int>(count);
+    }
     IToastItem* toast = ToastSlot(static_cast<std::size_t>(_positionIndex), "placed");
     if (toast == nullptr) {
         return;

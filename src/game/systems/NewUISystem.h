@@ -22,7 +22,8 @@
 // new top that its close callback did not replace, the panel follows that top and the top is shown again
 // (with its open clip only when asked and the closed screen did not dim).
 //
-// Toasts with no slot to show in are reported and skipped. The back request (ApplyBackButton) has no
+// Toasts with no slot to show in are reported and skipped; a placed toast passes over slots whose instance
+// has no toast item and shows in the next one that has. The back request (ApplyBackButton) has no
 // caller in the game: SystemUpdate does nothing, so this stack has no back key. Main thread only.
 #pragma once
 

@@ -368,6 +368,33 @@ TEST_F(NewUISystemTest, AToastWithoutATemplateIsReportedAndSkipped)
     EXPECT_TRUE(_handler.calls.empty());
 }
 
+TEST_F(NewUISystemTest, PlacedToastsPassOverASlotWhoseInstanceHasNoToastItem)
+{
+    // Every second instance of this template comes out without its toast item.
+    auto made = std::make_shared<int>(0);
+    Engine::Resources::RegisterTemplate("PatchyToast", [made](Engine::SceneObject& root) {
+        if ((*made)++ % 2 == 0) {
+            root.AddComponent<TestToast>();
+        }
+    });
+    UIMainConfig config = StandardConfig();
+    config.SetToastNotificationData("PatchyToast", 3); // slots 0 and 2 work, slot 1 does not
+    auto ui = MakeLoaded(config);
+    ASSERT_EQ(ui->ToastSlotCount(), 3u);
+
+    const std::vector<float> expected = {0.0f, 140.0f, 0.0f, 140.0f, 0.0f};
+    std::vector<Voskari::UIDomain::Abstraction::IToastItem*> used;
+    for (float y : expected) {
+        _handler.lastToast = nullptr;
+        ui->ShowToast("placed", EToastPlace::Mid, 1.0f);
+        ASSERT_NE(_handler.lastToast, nullptr) << "every placed toast is shown";
+        EXPECT_FLOAT_EQ(_handler.lastToast->Position().y, y);
+        used.push_back(_handler.lastToast);
+    }
+    EXPECT_NE(used[0], used[1]);
+    EXPECT_EQ(used[2], used[0]);
+}
+
 TEST_F(NewUISystemTest, LoadingUsesTheTaggedCanvasesAndSetsTheScalerMatch)
 {
     Engine::SceneObject& tagged = Engine::SceneObject::Create("SceneMainCanvas");

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "support/CoreTestWorld.h"
 #include "support/UtilTempFolder.h"
+#include "voskari/pool_system/core/ClassPoolGroup.h"
 #include "voskari/pool_system/core/CompondInitializer.h"
 #include "voskari/pool_system/core/InjectInitializer.h"
 #include "voskari/pool_system/core/LocatorInitializer.h"
@@ -86,6 +87,19 @@ private:
 
 class Speaker final : public Engine::Component
 {};
+
+// Has an initialisation method but never declares itself.
+class Undeclared final : public Engine::Component
+{
+public:
+    void Initialize() {}
+};
+
+struct Path
+{
+    int created = 0;
+    int serial = 0;
+};
 
 // Knows one service, a Clock.
 class ClockProvider final : public IServiceProvider
@@ -313,6 +327,31 @@ TEST_F(PoolSystemTest, CompondInitializerSkipsPoolsItNeverSaw)
     EXPECT_EQ(self.initialized, 1);
 }
 
+TEST_F(PoolSystemTest, AnUndeclaredBehaviourTypeIsReportedOnceWhenItsBehavioursGoUninitialised)
+{
+    Engine::Resources::RegisterTemplate("Undeclared",
+                                        [](Engine::SceneObject& root) { root.AddComponent<Undeclared>(); });
+    Data::PoolManagerConfig config = StandardConfig();
+    config.SetBehaviorPoolData({{2, {"Undeclared", "PoolTests::Undeclared"}},
+                                {1, {"AlsoUndeclared", "PoolTests::Undeclared"}},
+                                {1, {"DeclaredInit", "DeclaredInit"}}});
+    Engine::Resources::RegisterTemplate("AlsoUndeclared",
+                                        [](Engine::SceneObject& root) { root.AddComponent<Undeclared>(); });
+    auto pools = MakeLoaded(&_compond, config);
+
+    Engine::LogCapture log;
+    ASSERT_NE(pools->GetGameBehavior("Undeclared"), nullptr);
+    ASSERT_NE(pools->GetGameBehavior("Undeclared"), nullptr);
+    ASSERT_NE(pools->GetGameBehavior("Undeclared"), nullptr); // made now, initialised as it is made
+    std::size_t reports = 0;
+    for (const Engine::LogLine& line : log.Lines()) {
+        reports += line.text.find("PoolTests::Undeclared") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1u) << "one line for the type, however many pools and behaviours it has";
+    EXPECT_TRUE(log.Contains("not declared", Engine::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("DeclaredInit")) << "a declared type is not reported";
+}
+
 TEST_F(PoolSystemTest, AKeyWithoutAPoolIsLoggedAndGivesNothing)
 {
     auto pools = MakeLoaded(&_compond);
@@ -371,6 +410,65 @@ TEST_F(PoolSystemTest, AMissingOrDamagedPoolConfigLeavesEmptyPoolsAndLoadingComp
         EXPECT_EQ(pools.GetGameObject("Spark"), nullptr);
     }
     Engine::Resources::ResetAssetFolder();
+}
+
+TEST(ClassPoolTest, TakingKeepsThreeInReserveAndMakesNewOnesBelowThat)
+{
+    int made = 0;
+    Core::ClassPool<Path> pool(4, [&made](Path& path) { path.serial = ++made; });
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(pool.ToArray().front()->serial, 1);
+
+    // Queued: 4 -> the oldest comes out; then 3 -> the oldest again; then 2 -> a new one each time.
+    struct Step
+    {
+        int serial;
+        std::size_t queuedAfter;
+    };
+    const std::vector<Step> steps = {{1, 3}, {2, 2}, {5, 2}, {6, 2}};
+    std::vector<std::unique_ptr<Path>> taken;
+    for (const Step& step : steps) {
+        taken.push_back(pool.Take());
+        ASSERT_NE(taken.back(), nullptr);
+        EXPECT_EQ(taken.back()->serial, step.serial);
+        EXPECT_EQ(pool.Count(), step.queuedAfter);
+    }
+    for (auto& item : taken) {
+        pool.Give(std::move(item));
+    }
+    EXPECT_EQ(pool.Count(), 6u);
+    EXPECT_EQ(pool.Take()->serial, 3) << "given-back objects queue behind the ones waiting";
+
+    Core::ClassPool<Path> bare(0);
+    EXPECT_NE(bare.Take(), nullptr) << "a pool made empty makes objects, without a callback";
+}
+
+TEST(ClassPoolTest, TheGroupSharesOnePoolPerTypeAndReportsATypeWithoutOne)
+{
+    Core::ClassPoolGroup::Clear();
+    Engine::LogCapture log;
+    EXPECT_EQ(Core::ClassPoolGroup::Get<Path>(), nullptr);
+    EXPECT_TRUE(log.Contains("There is no such class queue type in poolManager", Engine::LogLevel::Error));
+    log.Clear();
+    Core::ClassPoolGroup::Add(std::make_unique<Path>());
+    EXPECT_TRUE(log.Contains("There is no such class queue type in poolManager", Engine::LogLevel::Error));
+    EXPECT_FALSE(Core::ClassPoolGroup::ToArray<Path>().has_value());
+
+    EXPECT_TRUE(Core::ClassPoolGroup::AddPool<Path>(3, [](Path& path) { ++path.created; }));
+    EXPECT_FALSE(Core::ClassPoolGroup::AddPool<Path>(9)) << "one pool per type; the first is kept";
+    EXPECT_TRUE(log.Contains("added twice", Engine::LogLevel::Error));
+    EXPECT_EQ(Core::ClassPoolGroup::ItemCount(), 1u);
+
+    std::unique_ptr<Path> path = Core::ClassPoolGroup::Get<Path>();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->created, 1);
+    Path* raw = path.get();
+    Core::ClassPoolGroup::Add(std::move(path));
+    const auto queued = Core::ClassPoolGroup::ToArray<Path>();
+    ASSERT_TRUE(queued.has_value());
+    EXPECT_EQ(queued->size(), 3u);
+    EXPECT_EQ(queued->back(), raw);
+    Core::ClassPoolGroup::Clear();
 }
 
 TEST(PoolDataTest, EachFieldKeepsToItsOwnBits)

@@ -5,7 +5,12 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "support/CoreTestWorld.h"
 #include "support/UtilTempFolder.h"
+#include "voskari/resource_system/data/ColorCollection.h"
+#include "voskari/resource_system/data/DataCollection.h"
+#include "voskari/resource_system/data/MaterialCollectionByName.h"
 #include "voskari/resource_system/data/SpriteCollection.h"
+#include "voskari/resource_system/data/SpriteCollectionByName.h"
+#include "voskari/resource_system/extension/ResourceSystemExtensions.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -42,6 +47,28 @@ struct StageTable
     }
 };
 
+// Missions share an abstract base and are only ever asked for as it.
+class BaseMission : public Voskari::ResourceDomain::Data::DataAsset
+{
+public:
+    virtual int Target() const = 0;
+};
+
+class KillMission final : public BaseMission
+{
+public:
+    int Target() const override { return _target; }
+    int _target = 0;
+    MORVESSA_JSON_FIELDS(_target)
+};
+
+// A load of some other kind.
+class SceneLoad final : public Voskari::ResourceDomain::Data::ContentOperation
+{
+public:
+    bool IsDone() const override { return true; }
+};
+
 class FixedShift final : public Voskari::ResourceDomain::Abstraction::IResourceConfig
 {
 public:
@@ -70,6 +97,8 @@ public:
 };
 
 } // namespace ResourceTests
+
+MORVESSA_DATA_OBJECT(ResourceTests::KillMission);
 
 namespace {
 
@@ -100,6 +129,19 @@ constexpr const char* kRepeatedNames = R"({
   "_stringVars": [{"_name": "Greeting", "_variable": "hello"}],
   "_floatVars": [{"_name": "Greeting", "_variable": 2.0}],
   "_persistSprites": ["ResTestCoin", "ResTestNowhere", "ResTestCoin"]
+})";
+
+// Data objects of the collection kinds and the mission chain.
+constexpr const char* kCollectionsData = R"({
+  "_assetObjects": [
+    {"_asset": "data/LevelConfig.json", "_type": "ResourceTests::LevelConfig"},
+    {"_asset": "data/KillTen.json", "_type": "ResourceTests::KillMission"},
+    {"_asset": "data/MissionDataCollection.json", "_type": "Voskari::ResourceDomain::Data::DataCollection"},
+    {"_asset": "data/Icons.json", "_type": "Voskari::ResourceDomain::Data::SpriteCollectionByName"},
+    {"_asset": "data/Looks.json", "_type": "Voskari::ResourceDomain::Data::MaterialCollectionByName"},
+    {"_asset": "data/Tints.json", "_type": "Voskari::ResourceDomain::Data::ColorCollection"},
+    {"_asset": "data/BadTints.json", "_type": "Voskari::ResourceDomain::Data::ColorCollection"}
+  ]
 })";
 
 class ResourceSystemTest : public ::testing::Test
@@ -333,6 +375,173 @@ TEST_F(ResourceSystemTest, ALocalBundleLoadsOnDemandAndServesItsAssets)
 
     system->UnloadContent("Bonus.json", true);
     EXPECT_FALSE(system->IsBundleLoaded("extra"));
+}
+
+TEST_F(ResourceSystemTest, ADataObjectIsHandedOutAsAnyOfItsBasesWhenItIsADataAsset)
+{
+    WriteStandardAssets();
+    Write("config/ResourceData.json", kCollectionsData);
+    Write("data/KillTen.json", R"({"_target": 10})");
+    auto system = MakeLoaded();
+    Engine::LogCapture log;
+
+    // Asked for as its base first: it is read as the type it is listed with.
+    const BaseMission* mission = system->GetDataObject<BaseMission>("KillTen");
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->Target(), 10);
+    EXPECT_EQ(system->GetDataObject<KillMission>("KillTen"), mission)
+        << "one object, whatever it is asked as";
+    EXPECT_EQ(system->GetDataObject<Voskari::ResourceDomain::Data::DataAsset>("KillTen"), mission);
+
+    // Not a T: nothing, and nothing logged.
+    EXPECT_EQ(system->GetDataObject<LevelConfig>("KillTen"), nullptr);
+    EXPECT_EQ(system->GetDataObject<BaseMission>("LevelConfig"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourceSystemTest, ADataCollectionReadsEachEntryAsItsTypeAndKeepsTheSlotsOfBadOnes)
+{
+    WriteStandardAssets();
+    Write("config/ResourceData.json", kCollectionsData);
+    Write("data/KillTen.json", R"({"_target": 10})");
+    Write("data/KillTwo.json", R"({"_target": 2})");
+    Write("data/MissionDataCollection.json", R"({"_collection": [
+        {"_asset": "data/KillTen.json", "_type": "ResourceTests::KillMission"},
+        {"_asset": "data/LevelConfig.json", "_type": "ResourceTests::LevelConfig"},
+        {"_asset": "data/Nowhere.json", "_type": "ResourceTests::KillMission"},
+        {"_asset": "data/KillTwo.json", "_type": "ResourceTests::Unheard"},
+        {"_asset": "data/MissionDataCollection.json", "_type": "Voskari::ResourceDomain::Data::DataCollection"},
+        {"_asset": "data/KillTwo.json", "_type": "ResourceTests::KillMission"}]})");
+    auto system = MakeLoaded();
+    Engine::LogCapture log;
+
+    const auto* collection =
+        system->GetDataObject<Voskari::ResourceDomain::Data::DataCollection>("MissionDataCollection");
+    ASSERT_NE(collection, nullptr);
+    ASSERT_EQ(collection->DataCount(), 6);
+    for (const char* reported :
+         {"LevelConfig.json", "Nowhere.json", "ResourceTests::Unheard", "contains it"}) {
+        EXPECT_TRUE(log.Contains(reported, Engine::LogLevel::Warning)) << reported;
+    }
+
+    std::vector<int> targets;
+    for (int i = 0; i < collection->DataCount(); ++i) {
+        if (const auto* entry = dynamic_cast<const BaseMission*>((*collection)[i])) {
+            targets.push_back(entry->Target());
+        }
+    }
+    EXPECT_EQ(targets, (std::vector<int>{10, 2})) << "in list order, the entries that are missions";
+    EXPECT_EQ((*collection)[1], nullptr);
+    EXPECT_NE((*collection)[4], nullptr) << "a collection listing itself stops one level down";
+
+    log.Clear();
+    for (int index : {-1, 6}) {
+        EXPECT_EQ((*collection)[index], nullptr);
+    }
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("Index out of range", Engine::LogLevel::Error));
+}
+
+TEST_F(ResourceSystemTest, CollectionsByNameAndColoursAnswerByIndexAndByName)
+{
+    using namespace Voskari::ResourceDomain::Data;
+    WriteStandardAssets();
+    Write("config/ResourceData.json", kCollectionsData);
+    Write("data/Icons.json", R"({"_spriteItems": [{"_spriteName": "Bear", "_iconSprite": "ResTestBear"},
+        {"_spriteName": "Coin", "_iconSprite": "ResTestCoin"}, {"_spriteName": "Ghost", "_iconSprite": "Gone"}]})");
+    Write("data/Looks.json", R"({"_materialItems": [
+        {"_materialName": "Frozen", "_material": {"_shader": "Default", "_color": [0.5, 0.75, 1, 1]}},
+        {"_materialName": "Odd", "_material": {"_shader": "NoSuchShader"}}]})");
+    Write("data/Tints.json", R"({"_colorItems": [[1, 0, 0, 1], [0, 0.5, 1, 0.25]]})");
+    Write("data/BadTints.json", R"({"_colorItems": [[1, 0, 0]]})");
+    Engine::LogCapture log;
+    auto system = MakeLoaded();
+
+    const auto* icons = system->GetDataObject<SpriteCollectionByName>("Icons");
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->ItemCount(), 3);
+    EXPECT_TRUE(log.Contains("Gone", Engine::LogLevel::Warning));
+    ASSERT_NE((*icons)["Coin"], nullptr);
+    EXPECT_EQ((*icons)["Coin"]->name, "ResTestCoin");
+    EXPECT_EQ((*icons)[0]->name, "ResTestBear");
+    EXPECT_EQ((*icons)["Ghost"], nullptr) << "a known name whose sprite is unknown";
+
+    const auto* looks = system->GetDataObject<MaterialCollectionByName>("Looks");
+    ASSERT_NE(looks, nullptr);
+    ASSERT_NE((*looks)["Frozen"], nullptr);
+    EXPECT_EQ((*looks)["Frozen"]->GetColor(), Engine::Color(0.5f, 0.75f, 1.0f, 1.0f));
+    EXPECT_EQ((*looks)["Frozen"]->Name(), "Frozen");
+    EXPECT_EQ((*looks)[1]->GetShader().Name(), Engine::Shader::Default().Name());
+    EXPECT_TRUE(log.Contains("NoSuchShader", Engine::LogLevel::Warning));
+
+    const auto* tints = system->GetDataObject<ColorCollection>("Tints");
+    ASSERT_NE(tints, nullptr);
+    EXPECT_EQ((*tints)[1], Engine::Color(0.0f, 0.5f, 1.0f, 0.25f));
+    EXPECT_EQ(system->GetDataObject<ColorCollection>("BadTints"), nullptr);
+    EXPECT_TRUE(log.Contains("four components", Engine::LogLevel::Error));
+
+    // The logged misses, each with its collection's own name.
+    struct Miss
+    {
+        std::function<bool()> empty;
+        const char* line;
+    };
+    const std::vector<Miss> misses = {
+        {[&] { return (*icons)[3] == nullptr; }, "Index Out of range in Icons sprite collection"},
+        {[&] { return (*icons)[-1] == nullptr; }, "Index Out of range in Icons sprite collection"},
+        {[&] { return (*icons)["bear"] == nullptr; }, "sprite Icons not in sprite collection"},
+        {[&] { return (*looks)[2] == nullptr; }, "Index Out of range in Looks material collection"},
+        {[&] { return (*looks)["Molten"] == nullptr; }, "material Looks not in material collection"},
+        {[&] { return (*tints)[2] == Engine::Color::Clear(); },
+         "Index Out of range in Tints color collection"},
+        {[&] { return (*tints)[-1] == Engine::Color::Clear(); },
+         "Index Out of range in Tints color collection"},
+    };
+    for (const Miss& miss : misses) {
+        SCOPED_TRACE(miss.line);
+        log.Clear();
+        EXPECT_TRUE(miss.empty());
+        EXPECT_TRUE(log.Contains(miss.line, Engine::LogLevel::Error));
+    }
+}
+
+TEST_F(ResourceSystemTest, TheConfigDataOfAFinishedAssetRequest)
+{
+    using Voskari::ResourceDomain::Data::BundleAssetRequest;
+    using Voskari::ResourceDomain::Data::ResourceRequest;
+    using Voskari::ResourceDomain::Extension::ResourceSystemExtensions;
+    WriteStandardAssets();
+    Write("data/Damaged.json", "{ no");
+
+    ResourceRequest request("data/LevelConfig.json");
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&request), nullptr)
+        << "not done yet";
+    ResourceRequest missing("data/Nowhere.json");
+    ResourceRequest damaged("data/Damaged.json");
+    _world.Step(2);
+    ASSERT_TRUE(request.IsDone());
+    std::shared_ptr<LevelConfig> config =
+        ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&request);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->_levelCount, 12);
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&missing), nullptr);
+    Engine::LogCapture log;
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&damaged), nullptr);
+    EXPECT_TRUE(log.Contains("data/Damaged.json", Engine::LogLevel::Warning));
+
+    auto bundle = Voskari::ResourceDomain::Data::ContentBundle::Read(
+        R"({"name": "extra", "assets": {"assets/levels/Bonus.json": {"_levelCount": 99}}})");
+    ASSERT_TRUE(bundle);
+    BundleAssetRequest fromBundle(**bundle, "Bonus.json");
+    config = ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&fromBundle);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->_levelCount, 99);
+    BundleAssetRequest notInBundle(**bundle, "Other.json");
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&notInBundle), nullptr);
+
+    SceneLoad otherKind;
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&otherKind), nullptr);
+    EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(nullptr), nullptr);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 namespace Voskari::PoolDomain::Core {
 
 BehaviorInitItem::BehaviorInitItem(std::string_view typeName, std::string_view methodName)
+    : _typeName(typeName)
 {
     BehaviorTypes::Record record = BehaviorTypes::Find(typeName);
+    _declared = !record.fullName.empty();
     _properties = std::move(record.setProperties);
     if (!methodName.empty() && record.initName == methodName) {
         _initMethod = std::move(record.invokeInit);
@@ -15,6 +17,8 @@ void BehaviorInitItem::InvokeInit(IServiceProvider* serviceProvider, Engine::Com
 {
     if (_initMethod) {
         _initMethod(serviceProvider, instance);
+    } else if (!_declared) {
+        BehaviorTypes::ReportUndeclared(_typeName);
     }
 }
 

@@ -1,6 +1,9 @@
 // BehaviorInitItem: what the behaviour initialisers know of one behaviour type: its initialisation method
 // of the given name and its injectable properties, as the type declared them (BehaviorTypes.h). A type
-// that declared no method of that name gets an item without a method, and InvokeInit does nothing.
+// that declared no method of that name gets an item without a method, and InvokeInit does nothing. A type
+// that was never declared at all is reported the first time InvokeInit is asked to initialise one of its
+// behaviours (once per type name for the whole run), since its behaviours then silently miss their
+// services.
 //
 // InvokeInit calls the method with each parameter resolved from the provider by its type (nothing for a
 // type the container does not know; the provider itself for IServiceProvider). The arguments are built
@@ -26,6 +29,8 @@ public:
     void SetProperties(IServiceProvider* serviceProvider, Engine::Component& instance) const;
 
 private:
+    std::string _typeName;
+    bool _declared = false;
     BehaviorTypes::Call _initMethod;
     BehaviorTypes::Call _properties;
 };

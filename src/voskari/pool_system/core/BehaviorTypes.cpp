@@ -1,6 +1,10 @@
 #include "voskari/pool_system/core/BehaviorTypes.h"
 
+#include "engine/log/Log.h"
+
 #include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace Voskari::PoolDomain::Core {
@@ -11,6 +15,7 @@ struct Registry
 {
     std::mutex lock;
     std::vector<BehaviorTypes::Record> records;
+    std::set<std::string, std::less<>> reported;
 };
 
 Registry& Shared()
@@ -49,6 +54,20 @@ BehaviorTypes::Record BehaviorTypes::Find(std::string_view typeName)
         }
     }
     return Record{};
+}
+
+void BehaviorTypes::ReportUndeclared(std::string_view typeName)
+{
+    Registry& registry = Shared();
+    {
+        std::lock_guard lock(registry.lock);
+        if (!registry.reported.emplace(typeName).second) {
+            return;
+        }
+    }
+    Engine::Log::WarningF("The pooled behaviour type {0} is not declared (MORVESSA_POOLED_BEHAVIOR), so its "
+                          "initialisation method is never called; its behaviours are left uninitialised",
+                          typeName);
 }
 
 } // namespace Voskari::PoolDomain::Core

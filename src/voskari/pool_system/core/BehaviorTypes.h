@@ -77,6 +77,9 @@ public:
 
     // A copy of the record of that type name, or an empty record (fullName empty) for an unknown type.
     static Record Find(std::string_view typeName);
+    // A warning that behaviours of this undeclared type are left uninitialised, the first time only for
+    // each type name.
+    static void ReportUndeclared(std::string_view typeName);
 
 private:
     static void Add(Record record);

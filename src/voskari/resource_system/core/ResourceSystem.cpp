@@ -318,28 +318,30 @@ ResourceSystem::ObjectEntry* ResourceSystem::FindObjectEntry(const std::string& 
 
 const void* ResourceSystem::Fetch(ObjectEntry& entry, const Data::DataObjectType& type)
 {
-    if (entry.data._type != type.name) {
+    // The object is read as the type it is listed with, then handed out as the asked type if it is one.
+    const Data::DataObjectType* listed =
+        entry.data._type == type.name ? &type : Data::DataObjectType::Find(entry.data._type);
+    if (listed == nullptr || listed->read == nullptr) {
         return nullptr;
     }
-    if (entry.object != nullptr || entry.failed) {
-        return entry.object.get();
+    if (entry.object == nullptr && !entry.failed) {
+        const std::string name = entry.data.ObjectName();
+        Engine::Result<std::string> text = Engine::Resources::LoadText(entry.data._asset);
+        if (!text) {
+            Engine::Log::ErrorF("The data object {0} could not be loaded: {1}", name, text.ErrorMessage());
+            entry.failed = true;
+            return nullptr;
+        }
+        Engine::Result<std::shared_ptr<void>> object = listed->read(*text, name);
+        if (!object) {
+            Engine::Log::ErrorF("The data object {0} ({1}) is damaged: {2}", name, entry.data._asset,
+                                object.ErrorMessage());
+            entry.failed = true;
+            return nullptr;
+        }
+        entry.object = std::move(*object);
     }
-    const std::string name = entry.data.ObjectName();
-    Engine::Result<std::string> text = Engine::Resources::LoadText(entry.data._asset);
-    if (!text) {
-        Engine::Log::ErrorF("The data object {0} could not be loaded: {1}", name, text.ErrorMessage());
-        entry.failed = true;
-        return nullptr;
-    }
-    Engine::Result<std::shared_ptr<void>> object = type.read(*text, name);
-    if (!object) {
-        Engine::Log::ErrorF("The data object {0} ({1}) is damaged: {2}", name, entry.data._asset,
-                            object.ErrorMessage());
-        entry.failed = true;
-        return nullptr;
-    }
-    entry.object = std::move(*object);
-    return entry.object.get();
+    return type.Cast(entry.object.get(), *listed);
 }
 
 const void* ResourceSystem::GetDataObject(const std::string& key, const Data::DataObjectType& type)

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "voskari/resource_system/data/DataObjectType.h"
 
 namespace Voskari::ResourceDomain::Data {
 
@@ -58,3 +59,6 @@ Engine::Status SpriteCollection::ReadJson(std::string_view text)
 }
 
 } // namespace Voskari::ResourceDomain::Data
+
+// Known by name from the start, so a collection can list it before anyone has asked for one.
+MORVESSA_DATA_OBJECT(Voskari::ResourceDomain::Data::SpriteCollection);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Result.h"
 #include "voskari/resource_system/abstraction/ISpriteCollection.h"
+#include "voskari/resource_system/data/DataAsset.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 namespace Voskari::ResourceDomain::Data {
 
-class SpriteCollection final : public Abstraction::ISpriteCollection
+class SpriteCollection final : public Abstraction::ISpriteCollection, public DataAsset
 {
 public:
     SpriteCollection() = default;

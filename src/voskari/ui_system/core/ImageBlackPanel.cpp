@@ -2,16 +2,9 @@
 
 #include "engine/scene/World.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace Voskari::UIDomain::Core {
-
-namespace {
-constexpr float kMinimumSpeed = 0.01f;
-constexpr float kCloseEnough = 0.01f;
-} // namespace
 
 void ImageBlackPanel::Initialization(const std::string& name, Engine::Transform* parent)
 {
@@ -39,7 +32,7 @@ void ImageBlackPanel::SetAlpha(float alpha)
 
 void ImageBlackPanel::DisableScreen()
 {
-    _fadeSpeed = 0.0f;
+    _fade.Stop();
     Owner().SetActive(false);
     SetAlpha(0.0f);
 }
@@ -47,38 +40,19 @@ void ImageBlackPanel::DisableScreen()
 void ImageBlackPanel::ShowIn()
 {
     GetTransform().SetAsLastSibling();
-    _targetAlpha = _maxAlpha;
-    _fadeSpeed = (_targetAlpha - Alpha()) / _fadeInLength;
-    if (Action done = std::exchange(_fadeOutDone, Action()); done) {
-        done();
-    }
-    _fadeSpeed = std::max(_fadeSpeed, kMinimumSpeed);
+    _fade.BeginIn(Alpha(), _maxAlpha, _fadeInLength);
     Owner().SetActive(true);
 }
 
 void ImageBlackPanel::FadeOut(Action fadeOutDone)
 {
-    _targetAlpha = 0.0f;
-    _fadeSpeed = std::max(Alpha() / _fadeOutLength, kMinimumSpeed);
-    _fadeOutDone = std::move(fadeOutDone);
+    _fade.BeginOut(Alpha(), _fadeOutLength, std::move(fadeOutDone));
 }
 
 void ImageBlackPanel::Update()
 {
-    if (_fadeSpeed <= 0.0f) {
-        return;
-    }
-    const float alpha = Alpha();
-    const float distance = _targetAlpha - alpha;
-    if (std::fabs(distance) > kCloseEnough) {
-        const float step = GetWorld().Clock().DeltaTime() * _fadeSpeed;
-        SetAlpha(std::fabs(distance) <= step ? _targetAlpha : alpha + (distance > 0.0f ? step : -step));
-        return;
-    }
-    _fadeSpeed = 0.0f;
-    SetAlpha(_targetAlpha);
-    if (_targetAlpha == 0.0f) {
-        if (Action done = std::exchange(_fadeOutDone, Action()); done) {
+    if (_fade.Step(Alpha(), GetWorld().Clock().DeltaTime(), [this](float alpha) { SetAlpha(alpha); })) {
+        if (Action done = _fade.TakeFadeOutDone(); done) {
             done();
         }
         Owner().SetActive(false);

@@ -7,15 +7,16 @@
 //   FadeOut     fades to 0 in _fadeOutLength (0.15 s) from full alpha, then runs the callback and
 //               deactivates; a later FadeOut replaces the callback without running it
 //   DisableScreen  stops at once: inactive, alpha 0 (a pending callback is neither run nor cleared)
-// A fade runs at least 0.01 alpha per second; within 0.01 of its target it lands there and ends.
+// A fade runs at least 0.01 alpha per second; within 0.01 of its target it lands there and ends
+// (BlackPanelFade.h, shared with SpriteBlackPanel).
 // Setting Activation false hides the panel at once and leaves alpha and speed as they are.
 #pragma once
 
-#include "engine/delegate/Delegate.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "voskari/ui_system/core/BlackPanelFade.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ namespace Voskari::UIDomain::Core {
 class ImageBlackPanel final : public Engine::Component
 {
 public:
-    using Action = Engine::Delegate<void()>;
+    using Action = BlackPanelFade::Action;
 
     // Names the panel, takes its image, deactivates it and puts it under parent (keeping its local
     // placement) as the first child, at alpha 0.
@@ -40,7 +41,7 @@ public:
     Engine::Transform* TransformRef() const { return _transformRef; }
     float Alpha() const;
     // Alpha units per second; 0 while no fade runs.
-    float FadeSpeed() const { return _fadeSpeed; }
+    float FadeSpeed() const { return _fade.FadeSpeed(); }
 
 protected:
     void Update() override;
@@ -52,9 +53,7 @@ private:
     float _fadeOutLength = 0.15f;
     float _maxAlpha = 0.75f;
     Engine::Ref<Engine::Image> _blackImage;
-    float _targetAlpha = 0.0f;
-    float _fadeSpeed = 0.0f;
-    Action _fadeOutDone;
+    BlackPanelFade _fade; // the target alpha, the speed and a pending fade-out callback
     Engine::Transform* _transformRef = nullptr;
 };
 
