@@ -1,5 +1,6 @@
-// The analytics client: initialise it, then send design events (a name, with parts joined by ':') and
-// progression events (a status and two progression levels).
+// The analytics client: initialise it, then send design events (a name, with parts joined by ':'; with a
+// value or with custom fields, each a name and a text) and progression events (a status and two
+// progression levels). A client that cannot carry a design event's value or fields sends the plain event.
 //
 // Initialising again is allowed and changes nothing. Events sent before the first initialisation are
 // dropped with a warning, as the service's own client does. `Current()` is a StandInAnalyticsClient on
@@ -7,7 +8,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine::Clients {
 
@@ -21,6 +25,9 @@ enum class ProgressionStatus
 
 const char* ToString(ProgressionStatus status);
 
+// A design event's custom fields, in order: (name, value) pairs.
+using CustomFields = std::vector<std::pair<std::string, std::string>>;
+
 class AnalyticsClient
 {
 public:
@@ -29,6 +36,16 @@ public:
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
     virtual void DesignEvent(std::string_view eventId) = 0;
+    virtual void DesignEvent(std::string_view eventId, float value)
+    {
+        (void)value;
+        DesignEvent(eventId);
+    }
+    virtual void DesignEvent(std::string_view eventId, const CustomFields& fields)
+    {
+        (void)fields;
+        DesignEvent(eventId);
+    }
     virtual void ProgressionEvent(ProgressionStatus status, std::string_view level1,
                                   std::string_view level2) = 0;
 

@@ -4,7 +4,9 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
@@ -83,17 +85,55 @@ void StandInAnalyticsClient::Initialize()
     Log::Debug("Analytics: initialised");
 }
 
-void StandInAnalyticsClient::DesignEvent(std::string_view eventId)
+bool StandInAnalyticsClient::StartDesign(std::string_view eventId, Json::Value& event) const
 {
     if (!_initialized) {
         Log::WarningF("Analytics: design event \"{}\" dropped: the client is not initialised", eventId);
-        return;
+        return false;
     }
-    Json::Value event = Json::Value::object();
+    event = Json::Value::object();
     event["time"] = UtcNowText();
     event["type"] = "design";
     event["id"] = std::string(eventId);
-    Append(std::move(event));
+    return true;
+}
+
+void StandInAnalyticsClient::DesignEvent(std::string_view eventId)
+{
+    Json::Value event;
+    if (StartDesign(eventId, event)) {
+        Append(std::move(event));
+    }
+}
+
+void StandInAnalyticsClient::DesignEvent(std::string_view eventId, float value)
+{
+    Json::Value event;
+    if (StartDesign(eventId, event)) {
+        // Through the float's shortest decimal form, so 0.1f is written as 0.1; JSON has no infinity or NaN.
+        if (std::isfinite(value)) {
+            const std::string text = fmt::format("{}", value);
+            double exact = 0.0;
+            std::from_chars(text.data(), text.data() + text.size(), exact);
+            event["value"] = exact;
+        } else {
+            event["value"] = nullptr;
+        }
+        Append(std::move(event));
+    }
+}
+
+void StandInAnalyticsClient::DesignEvent(std::string_view eventId, const CustomFields& fields)
+{
+    Json::Value event;
+    if (StartDesign(eventId, event)) {
+        Json::Value written = Json::Value::object();
+        for (const auto& [name, value] : fields) {
+            written[name] = value;
+        }
+        event["fields"] = std::move(written);
+        Append(std::move(event));
+    }
 }
 
 void StandInAnalyticsClient::ProgressionEvent(ProgressionStatus status, std::string_view level1,

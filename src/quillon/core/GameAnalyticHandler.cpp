@@ -17,4 +17,18 @@ void GameAnalyticHandler::CustomEvent(std::string_view eventName)
     Engine::Clients::AnalyticsClient::Current().DesignEvent(eventName);
 }
 
+void GameAnalyticHandler::CustomEvent(std::string_view eventName, float value)
+{
+    if (!isInitialized)
+        return;
+    Engine::Clients::AnalyticsClient::Current().DesignEvent(eventName, value);
+}
+
+void GameAnalyticHandler::CustomEvent(std::string_view eventName, const Engine::Clients::CustomFields& items)
+{
+    if (!isInitialized)
+        return;
+    Engine::Clients::AnalyticsClient::Current().DesignEvent(eventName, items);
+}
+
 } // namespace Quillon::Core::Internal

@@ -6,6 +6,8 @@
 // repeated initialisation, so running the set-up on every start-up is harmless.
 #pragma once
 
+#include "engine/clients/AnalyticsClient.h"
+
 #include <string_view>
 
 namespace Quillon::Core::Internal {
@@ -18,8 +20,10 @@ public:
 
     static bool IsInitialized() { return isInitialized; }
 
-    // A design event of that name.
+    // A design event of that name; with a value; with custom fields, one per (name, value) pair of items.
     static void CustomEvent(std::string_view eventName);
+    static void CustomEvent(std::string_view eventName, float value);
+    static void CustomEvent(std::string_view eventName, const Engine::Clients::CustomFields& items);
 
 private:
     static inline bool isInitialized = false;

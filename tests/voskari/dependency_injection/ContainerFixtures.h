@@ -230,4 +230,105 @@ private:
     MORVESSA_INIT(Initialization);
 };
 
+// Injection along a chain of classes: the base's declaration and the derived one's add up.
+class InjectingBase
+{
+public:
+    IDep* BaseDependency() const { return _baseDep; }
+    IServiceProvider* BaseProvider() const { return _baseProvider; }
+
+private:
+    IDep* _baseDep = nullptr; // private: listed in the base's declaration, so injected all the same
+    IServiceProvider* _baseProvider = nullptr;
+    MORVESSA_INJECT(_baseDep, _baseProvider);
+};
+class InjectingDerived : public InjectingBase
+{
+public:
+    InjectingDerived() = default;
+    Journal* DerivedJournal() const { return _journal; }
+
+private:
+    Journal* _journal = nullptr;
+    MORVESSA_CONSTRUCT();
+    MORVESSA_INJECT_EXTENDS(InjectingBase, _journal);
+};
+// One level further down, adding nothing: it inherits the whole chain.
+class InjectingLeaf final : public InjectingDerived
+{
+public:
+    InjectingLeaf() = default;
+    MORVESSA_CONSTRUCT();
+};
+// A second plain declaration below the base's: visiting it would not compile.
+class TwoInjectionRoots final : public InjectingBase
+{
+    Journal* _journal = nullptr;
+    MORVESSA_INJECT(_journal);
+
+public:
+    Journal* Unused() const { return _journal; }
+};
+
+// A scene component registered as an instance, with a property that a failed build must take back.
+class Watcher final : public Engine::Component
+{
+public:
+    IDep* Dependency() const { return _dep; }
+    void Preset(IDep* dep) { _dep = dep; }
+
+private:
+    IDep* _dep = nullptr;
+    MORVESSA_INJECT(_dep);
+};
+
+// Transients.
+struct ITransient
+{
+    virtual ~ITransient() = default;
+};
+class Transient final : public ITransient
+{
+public:
+    Transient(Journal* journal, IUser* user) : journal(journal), user(user) { journal->Add("Transient created"); }
+    ~Transient() override { journal->Add("Transient destroyed"); }
+    Journal* journal;
+    IUser* user;                // a transient argument: a new object per Transient
+    IDep* injectedDep = nullptr; // filled by property injection
+
+private:
+    MORVESSA_CONSTRUCT(Journal, IUser);
+    MORVESSA_INJECT(injectedDep);
+};
+class PlainTransient final : public IUser
+{
+public:
+    PlainTransient() = default;
+};
+class ThrowingTransient final : public ITransient
+{
+public:
+    explicit ThrowingTransient(Journal*) { throw std::runtime_error("transient failed"); }
+    MORVESSA_CONSTRUCT(Journal);
+};
+// Asks for its own abstraction in its constructor.
+class SelfTransient final : public ITransient
+{
+public:
+    explicit SelfTransient(ITransient* self) : self(self) {}
+    ITransient* self;
+    MORVESSA_CONSTRUCT(ITransient);
+};
+class ComponentTransient final : public Engine::Component, public ITransient
+{
+public:
+    Journal* initJournal = nullptr;
+    IDep* injectedDep = nullptr;
+
+private:
+    void Initialization(Journal* journal) { initJournal = journal; }
+    MORVESSA_INJECT(injectedDep);
+    MORVESSA_INIT(Initialization);
+};
+
 } // namespace DiFixture

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "engine/task/ThreadPool.h"
 #include "support/ContainerTestWorld.h"
 #include "voskari/dependency_injection/ContainerFixtures.h"
 #include "voskari/dependency_injection/data/CircleDependencyException.h"
@@ -11,7 +12,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -381,3 +387,171 @@ TEST_F(ServiceCollectionTest, ComponentDestroyedDuringTheBuildIsLeftAlone)
         EXPECT_EQ(GetService<IA>(collection.Provider()), nullptr);
     }
 }
+
+namespace {
+
+using Voskari::DependencyInjection::Core::ServiceAccess;
+using Voskari::DependencyInjection::Core::ServiceInstance;
+
+static_assert(!ServiceAccess::HasOneInjectionRoot<TwoInjectionRoots>,
+              "a second plain declaration below a declaring base is refused");
+static_assert(ServiceAccess::HasOneInjectionRoot<InjectingLeaf>);
+
+TEST_F(ServiceCollectionTest, InheritedInjectionDeclarationsAddUp)
+{
+    ServiceCollection collection;
+    collection.AddSingleton<Journal>(&journal);
+    collection.AddSingleton<IDep, Dep>();
+    collection.AddSingleton<InjectingDerived>();
+    collection.AddSingleton<InjectingLeaf>();
+    ASSERT_EQ(BuildToEnd(collection), "");
+
+    auto* provider = collection.Provider().get();
+    for (const InjectingDerived* object : std::vector<const InjectingDerived*>{
+             GetService<InjectingDerived>(provider), GetService<InjectingLeaf>(provider)}) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->BaseDependency(), GetService<IDep>(provider));
+        EXPECT_EQ(object->BaseProvider(), provider);
+        EXPECT_EQ(object->DerivedJournal(), &journal);
+    }
+}
+
+// A failed build releases its provider with the collection. An instance that outlives it keeps nothing
+// the build injected, unless something else still keeps the provider (then what was injected is valid).
+TEST_F(ServiceCollectionTest, FailedBuildTakesBackInjectedPropertiesOfWhatOutlivesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool providerKept;
+    };
+    for (const Case c : {Case{"provider released", false}, Case{"provider kept", true}}) {
+        SCOPED_TRACE(c.name);
+        Dep before(&journal);
+        auto& watcher = world.world.CreateObject("Watcher").AddComponent<Watcher>();
+        watcher.Preset(&before);
+        std::shared_ptr<Voskari::DependencyInjection::Core::ServiceProvider> kept;
+        IDep* injected = nullptr;
+        {
+            ServiceCollection collection("Initialization");
+            collection.AddSingleton<Journal>(&journal);
+            collection.AddSingleton<IDep, Dep>();
+            collection.AddSingleton<Watcher>(&watcher);
+            collection.AddSingleton<IFailing, FailsLoading>(&FailsLoading::WaitForLoading);
+            if (c.providerKept) {
+                kept = collection.Provider();
+            }
+            Engine::LogCapture quiet;
+            EXPECT_EQ(BuildToEnd(collection), "loading failed");
+            injected = GetService<IDep>(collection.Provider());
+        }
+        ASSERT_NE(injected, nullptr);
+        EXPECT_EQ(watcher.Dependency(), c.providerKept ? injected : &before);
+        Engine::Destroy(&watcher.Owner());
+        world.Step();
+    }
+}
+
+// The build's worker steps are awaited, not waited for: with every worker of the pool busy, frames still
+// run and the build goes on once the workers are free.
+TEST_F(ServiceCollectionTest, FramesRunWhileTheBuildsWorkersAreBusy)
+{
+    Engine::ThreadPool& pool = Engine::ThreadPool::Shared();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> releasedByGuard{false};
+    for (unsigned i = 0; i < pool.WorkerCount(); ++i) {
+        pool.Post([released] { released.wait(); });
+    }
+    std::once_flag once;
+    auto open = [&] { std::call_once(once, [&] { release.set_value(); }); };
+    // A main thread that blocked on the pool would never reach the steps below: free the workers then.
+    std::thread guard([&] {
+        if (released.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+            releasedByGuard = true;
+            open();
+        }
+    });
+
+    ServiceCollection collection("Initialization");
+    collection.AddSingleton<Journal>(&journal);
+    collection.AddSingleton<IDep, Dep>();
+    auto build = collection.Build();
+    for (int i = 0; i < 5; ++i) {
+        world.Step();
+    }
+    EXPECT_FALSE(releasedByGuard.load()) << "the main thread waited for the workers";
+    EXPECT_FALSE(build.IsCompleted());
+    open();
+    guard.join();
+    ASSERT_TRUE(world.RunUntilComplete(build));
+    EXPECT_TRUE(build.IsSucceeded());
+    EXPECT_TRUE(Has("Dep init"));
+}
+
+TEST_F(ServiceCollectionTest, RunTimeTypedRegistrations)
+{
+    Both both(&journal);
+    IA* asA = &both;
+    ServiceCollection collection("Initialization");
+    collection.AddSingleton<Journal>(&journal);
+    collection.AddSingleton(ServiceInstance::Of(asA));                      // as its run-time type, Both
+    collection.AddSingleton<IB, Both>();                                   // adds IB to that record
+    collection.AddSingleton<IDep, Dep>();
+    collection.AddSingleton(typeid(Dep), typeid(Dep));                     // Dep under its own type too
+    RegisteredWithProperties registered;
+    WithProperties* asBase = &registered;
+    collection.AddSingleton(ServiceInstance::Of(asBase), typeid(RegisteredWithProperties),
+                            typeid(WithProperties));                        // a new record, seen as its base
+    ASSERT_EQ(BuildToEnd(collection), "");
+
+    auto* provider = collection.Provider().get();
+    EXPECT_EQ(GetService<Both>(provider), &both);
+    EXPECT_EQ(GetService<IB>(provider), static_cast<IB*>(&both));
+    EXPECT_EQ(GetService<IA>(provider), nullptr) << "registered under its run-time type only";
+    EXPECT_EQ(GetService<Dep>(provider), dynamic_cast<Dep*>(GetService<IDep>(provider)));
+    EXPECT_EQ(GetService<WithProperties>(provider), asBase);
+    EXPECT_EQ(registered.Dependency(), GetService<IDep>(provider)) << "the pointer type's declarations apply";
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "Both created"), 1)
+        << "the test's own object only";
+}
+
+TEST_F(ServiceCollectionTest, RunTimeTypedRegistrationsRefuseWhatTheyCannotHonour)
+{
+    Both both(&journal);
+    IA* asA = &both;
+    IA* none = nullptr;
+    const std::vector<std::pair<const char*, std::function<void(ServiceCollection&)>>> cases = {
+        {"A null instance was registered under DiFixture::IA",
+         [&](ServiceCollection& c) { c.AddSingleton(ServiceInstance::Of(none), typeid(IA), typeid(IA)); }},
+        {"An instance given as DiFixture::IA (run-time type DiFixture::Both) can be registered under those two "
+         "types only, not under DiFixture::IB",
+         [&](ServiceCollection& c) { c.AddSingleton(ServiceInstance::Of(asA), typeid(Both), typeid(IB)); }},
+        {"DiFixture::Dep is not known to the container, which cannot make a type named only at run time: "
+         "register it with a typed form first",
+         [](ServiceCollection& c) { c.AddSingleton(typeid(Dep), typeid(IDep)); }},
+        {"DiFixture::Both is registered already: an object of it can be added under DiFixture::Both only, not "
+         "under DiFixture::IA",
+         [&](ServiceCollection& c) {
+             c.AddSingleton<IB, Both>();
+             c.AddSingleton(ServiceInstance::Of(asA), typeid(Both), typeid(IA));
+         }},
+        {"An item with the same key has already been added. Key: DiFixture::IA",
+         [&](ServiceCollection& c) {
+             c.AddSingleton<IA, Both>();
+             c.AddSingleton(ServiceInstance::Of(asA), typeid(IA), typeid(IA));
+         }},
+    };
+    for (const auto& [message, registerBad] : cases) {
+        SCOPED_TRACE(message);
+        ServiceCollection collection;
+        try {
+            registerBad(collection);
+            ADD_FAILURE() << "expected an error";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+} // namespace

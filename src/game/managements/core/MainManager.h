@@ -5,6 +5,8 @@
 // that container alive until the next start-up replaces it or the application resets it at shutdown.
 // Focus changes broadcast OnApplicationStateChange (true when focus is gained) and quitting broadcasts
 // OnApplicationQuit, both only once the container has injected the event bus; before that they do nothing.
+// A build that fails takes the injected bus back as its container goes, so after a failed start-up they
+// do nothing either.
 #pragma once
 
 #include "engine/scene/Component.h"

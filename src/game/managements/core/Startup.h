@@ -6,7 +6,8 @@
 // The start-up routine outlives nothing it does not own: once the build is under way it reaches the
 // component only through a handle, so a Startup destroyed early (the first scene loaded anew during
 // start-up) skips StartupDone. A failing build ends the routine; its error reaches the log as an
-// unhandled task error and StartupDone does not run.
+// unhandled task error and StartupDone does not run. The failed container goes with the routine, and the
+// scene's components it filled (MainManager's event bus) are given back their old values first.
 //
 // The whole start-up runs again each time the first scene is loaded: a new container with new services.
 #pragma once

@@ -25,7 +25,8 @@ class IServiceProvider : public std::enable_shared_from_this<IServiceProvider>
 public:
     virtual ~IServiceProvider() = default;
 
-    // Safe to call from several threads at once while nothing registers.
+    // Safe to call from several threads at once while nothing registers; a transient that is a scene
+    // component is made on the scene, so it must be asked for on the main thread.
     virtual Data::ServiceObject GetService(std::type_index serviceType) const = 0;
 
 protected:

@@ -48,6 +48,75 @@ void ServiceCollection::AddRegistration(Registration registration)
     _abstractionToMainTable.push_back(registration);
 }
 
+namespace {
+
+std::invalid_argument OnlyAsItself(std::type_index implementation, std::type_index abstraction)
+{
+    return std::invalid_argument(
+        fmt::format("{0} is registered already: an object of it can be added under {0} only, not under {1}",
+                    Extensions::FullName(implementation), Extensions::FullName(abstraction)));
+}
+
+} // namespace
+
+ServiceCollection& ServiceCollection::AddSingleton(const ServiceInstance& instance)
+{
+    return AddSingleton(instance, instance.RuntimeType(), instance.RuntimeType());
+}
+
+ServiceCollection& ServiceCollection::AddSingleton(const ServiceInstance& instance, std::type_index mainType,
+                                                   std::type_index injectType)
+{
+    if (!instance) {
+        throw std::invalid_argument(
+            fmt::format("A null instance was registered under {0}", Extensions::FullName(injectType)));
+    }
+    void* const mainAddress = instance.AddressAs(mainType);
+    void* const injectAddress = instance.AddressAs(injectType);
+    if (mainAddress == nullptr || injectAddress == nullptr) {
+        throw std::invalid_argument(fmt::format(
+            "An instance given as {0} (run-time type {1}) can be registered under those two types only, not "
+            "under {2}",
+            Extensions::FullName(instance.StaticType()), Extensions::FullName(instance.RuntimeType()),
+            Extensions::FullName(mainAddress == nullptr ? mainType : injectType)));
+    }
+    RefuseDuplicate(injectType);
+    Registration registration{injectType, mainType, nullptr, {}};
+    if (!_recordIndex.contains(mainType)) {
+        AddItem(mainType, instance.MakeItem(mainAddress));
+        registration.fixedView = Data::ServiceObject::FromAddress(injectAddress, injectType);
+    } else if (injectType != mainType) {
+        throw OnlyAsItself(mainType, injectType);
+    }
+    AddRegistration(registration);
+    return *this;
+}
+
+ServiceCollection& ServiceCollection::AddSingleton(std::type_index mainType, std::type_index injectType)
+{
+    RefuseDuplicate(injectType);
+    if (!_recordIndex.contains(mainType)) {
+        throw std::invalid_argument(fmt::format(
+            "{0} is not known to the container, which cannot make a type named only at run time: register it "
+            "with a typed form first",
+            Extensions::FullName(mainType)));
+    }
+    if (injectType != mainType) {
+        throw OnlyAsItself(mainType, injectType);
+    }
+    AddRegistration(Registration{injectType, mainType, nullptr, {}});
+    return *this;
+}
+
+void ServiceCollection::AddTransientFactory(std::type_index abstraction,
+                                            std::unique_ptr<Abstraction::IObjectFactory> factory)
+{
+    if (!_serviceProvider->AddTransient(abstraction, std::move(factory))) {
+        throw std::invalid_argument(fmt::format("An item with the same key has already been added. Key: {0}",
+                                                Extensions::FullName(abstraction)));
+    }
+}
+
 Data::ServiceObject ServiceCollection::ResolveSingletonService(std::type_index serviceType)
 {
     const auto registration = _registrationIndex.find(serviceType);
@@ -62,7 +131,7 @@ Data::ServiceObject ServiceCollection::ResolveSingletonService(std::type_index s
     Abstraction::IServiceItem& item = *_mainTypeTable[record->second].item;
     if (void* instance = item.Instance()) {
         // A destroyed scene component resolves to nothing; it is not made again.
-        return item.IsInstanceAlive() ? entry.cast(instance) : Data::ServiceObject();
+        return item.IsInstanceAlive() ? entry.View(instance) : Data::ServiceObject();
     }
     return Create(entry, item);
 }
@@ -72,7 +141,7 @@ Data::ServiceObject ServiceCollection::Create(const Registration& registration,
 {
     void* created =
         item.CreateInstance(registration.implementation, registration.abstraction, _dependencyHistory, *this);
-    Data::ServiceObject object = registration.cast(created);
+    Data::ServiceObject object = registration.View(created);
     SetSingletonService(registration.abstraction, object, item.Liveness());
     return object;
 }
@@ -88,86 +157,107 @@ void ServiceCollection::KeepService(std::shared_ptr<void> service)
     _serviceProvider->Adopt(std::move(service));
 }
 
-Engine::Task<void> ServiceCollection::OnWorkers(Engine::ThreadPool& pool,
-                                                const std::function<void(Record&)>& body)
-{
-    // The main thread waits for the workers, so the build takes the same frames on every run; the await
-    // then resumes in the next frame.
-    pool.Submit([this, &pool, &body] { pool.ParallelForEach(_mainTypeTable, body); }).get();
-    return Engine::CompletedTask();
-}
-
 // Every task is kept in a local before it is awaited: clang 14 mishandles temporaries inside a co_await
-// expression.
+// expression. The workers' lambdas use the collection and its tables, which outlive the build.
 Engine::Task<void> ServiceCollection::Build(OnDone onDone)
 {
     Engine::ThreadPool& pool = Engine::ThreadPool::Shared();
 
     // 1. Prepare every record off the main thread.
     _loadingCount = 0;
-    const std::function<void(Record&)> setup = [this](Record& record) {
-        if (record.item->SetupParams(_initMethodName)) {
-            std::lock_guard lock(_loadingLock);
-            ++_loadingCount;
-        }
-    };
-    Engine::Task<void> prepared = OnWorkers(pool, setup);
+    Engine::Task<void> prepared = pool.Run([this, &pool] {
+        pool.ParallelForEach(_mainTypeTable, [this](Record& record) {
+            if (record.item->SetupParams(_initMethodName)) {
+                std::lock_guard lock(_loadingLock);
+                ++_loadingCount;
+            }
+        });
+        pool.ParallelForEach(_transientItems, [this](Abstraction::ITransientServiceItem* transient) {
+            transient->SetupParams(_initMethodName);
+        });
+    });
     co_await prepared;
 
     // 2. Create the singletons, dependencies first.
     for (const Registration& registration : _abstractionToMainTable) {
         Abstraction::IServiceItem& item = *_mainTypeTable[_recordIndex.at(registration.implementation)].item;
         if (void* instance = item.Instance()) {
-            SetSingletonService(registration.abstraction, registration.cast(instance), item.Liveness());
+            SetSingletonService(registration.abstraction, registration.View(instance), item.Liveness());
         } else {
             Create(registration, item);
         }
     }
 
-    // 3. Property injection off the main thread; the provider's tables are only read meanwhile.
-    const ServiceProvider& provider = *_serviceProvider;
-    const std::function<void(Record&)> inject = [&provider](Record& record) {
-        record.item->SetProperties(provider);
-    };
-    Engine::Task<void> injected = OnWorkers(pool, inject);
-    co_await injected;
-
-    // 4. Start the kept loading operations in first-registration order, then await them together. The list
-    //    fills from its last place towards its first.
-    std::vector<Engine::Task<void>> loading(static_cast<std::size_t>(_loadingCount));
-    std::size_t place = loading.size();
+    // 3. Property injection: looked up off the main thread (the provider's tables are only read
+    //    meanwhile), set on the main thread.
     for (Record& record : _mainTypeTable) {
-        if (auto operation = record.item->InvokeLoadingAsync()) {
-            if (place == 0) {
-                loading.insert(loading.begin(), std::move(*operation));
-            } else {
-                loading[--place] = std::move(*operation);
+        record.item->PrepareProperties();
+    }
+    const ServiceProvider* provider = _serviceProvider.get();
+    Engine::Task<void> resolved = pool.Run([this, &pool, provider] {
+        const Abstraction::IServiceItem::PropertyLookup lookup = [provider](std::type_index type) {
+            return provider->FindSingleton(type);
+        };
+        pool.ParallelForEach(_mainTypeTable, [&lookup](Record& record) { record.item->ResolveProperties(lookup); });
+    });
+    co_await resolved;
+    std::exception_ptr failure;
+    try {
+        const Abstraction::IServiceItem::PropertyLookup lateLookup = [provider](std::type_index type) {
+            return provider->HasTransient(type) ? provider->GetService(type) : Data::ServiceObject();
+        };
+        for (Record& record : _mainTypeTable) {
+            record.item->ApplyProperties(lateLookup);
+        }
+
+        // 4. Start the kept loading operations in first-registration order, then await them together. The
+        //    list fills from its last place towards its first.
+        std::vector<Engine::Task<void>> loading(static_cast<std::size_t>(_loadingCount));
+        std::size_t place = loading.size();
+        for (Record& record : _mainTypeTable) {
+            if (auto operation = record.item->InvokeLoadingAsync()) {
+                if (place == 0) {
+                    loading.insert(loading.begin(), std::move(*operation));
+                } else {
+                    loading[--place] = std::move(*operation);
+                }
             }
         }
-    }
-    std::erase_if(loading, [](const Engine::Task<void>& task) { return !task.IsValid(); });
-    if (!loading.empty()) {
-        Engine::Task<void> loaded = Engine::WhenAll(std::move(loading));
-        co_await loaded;
-    }
-
-    // 5. The extra loading step.
-    if (_extraLoading) {
-        if (auto extra = _extraLoading()) {
-            co_await *extra;
+        std::erase_if(loading, [](const Engine::Task<void>& task) { return !task.IsValid(); });
+        if (!loading.empty()) {
+            Engine::Task<void> loaded = Engine::WhenAll(std::move(loading));
+            co_await loaded;
         }
-    }
 
-    // 6. Initialisation calls, every singleton existing and loaded.
-    if (!_initMethodName.empty()) {
-        for (Record& record : _mainTypeTable) {
-            record.item->InvokeInitialization(*this);
+        // 5. The extra loading step.
+        if (_extraLoading) {
+            if (auto extra = _extraLoading()) {
+                co_await *extra;
+            }
         }
-    }
 
-    // 7. Done.
-    if (onDone) {
-        onDone(_serviceProvider.get());
+        // 6. Initialisation calls, every singleton existing and loaded.
+        if (!_initMethodName.empty()) {
+            for (Record& record : _mainTypeTable) {
+                record.item->InvokeInitialization(*this);
+            }
+        }
+
+        // 7. Done.
+        if (onDone) {
+            onDone(_serviceProvider.get());
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Nothing else keeps the provider: it goes with the collection, so take back what was injected.
+        if (_serviceProvider.use_count() == 1) {
+            for (Record& record : _mainTypeTable) {
+                record.item->ClearProperties();
+            }
+        }
+        std::rethrow_exception(failure);
     }
 }
 

@@ -11,15 +11,30 @@
 //   ("An item with the same key has already been added. Key: {0}") and leaves nothing of that
 //   registration behind.
 // - The collection registers its own provider under IServiceProvider first.
+// - Run-time-typed forms (types named by std::type_index; see ServiceInstance for what they can honour):
+//   AddSingleton(instance): the instance's run-time type is implementation and abstraction.
+//   AddSingleton(instance, mainType, injectType): each type must be the instance's pointer type or its
+//   run-time type.
+//   AddSingleton(mainType, injectType), without an instance: the container cannot make a type it knows
+//   only at run time, so mainType must have been registered before with a typed form; the form adds
+//   mainType itself as an abstraction of it (injectType must equal mainType).
+//   Anything they cannot honour throws std::invalid_argument naming the types. Under an implementation
+//   that already has a record, an object can only be added under the implementation type itself.
+// - Transients: AddTransient<TAbstraction, TImplementation>() makes a new object on every GetService for
+//   the abstraction (see TransientServiceItem); AddTransient<TAbstraction, TImplementation>(factoryMethod,
+//   isFillProperties) calls a factory instead (see MethodFactory). A second transient of one abstraction
+//   throws the duplicate-key error. A singleton stored for the same type wins over the transient.
 //
 // Build (the returned task must be awaited; the collection must outlive it), in this order:
-// 1. Every record is prepared on worker threads, in parallel; records with a loading operation are counted.
-//    (The main thread waits for the workers of steps 1 and 3 and resumes in the next frame, so a build
-//    takes the same number of frames on every run.)
+// 1. Every record, and every transient record, is prepared on worker threads, in parallel; records with a
+//    loading operation are counted.
 // 2. On the main thread the abstractions are walked in registration order and every implementation is
 //    created (see ServiceItem), dependencies first; an instance registration is only recorded.
 //    A dependency cycle throws Data::CircleDependencyException.
-// 3. Injectable properties of every singleton are filled on worker threads, in parallel.
+// 3. Injectable properties of every singleton are looked up on worker threads, in parallel, and set on
+//    the main thread when they are done (a transient property type is made then, on the main thread).
+// The main thread does not wait for the workers of steps 1 and 3: it awaits them, so frames go on while
+// they run (in deterministic mode the frame the result is due in waits for it, see MainThreadQueue).
 // 4. The kept loading operations are started on the main thread in first-registration order of their
 //    implementations and awaited together.
 // 5. The extra loading step, when one was given and it yields an operation, is awaited.
@@ -27,16 +42,22 @@
 //    main thread in first-registration order, its arguments resolved by type.
 // 7. onDone is called with the provider.
 // Every await resumes on the main thread in a later frame. The first error ends the build: later steps do
-// not run and the task fails with it.
+// not run and the task fails with it. When nothing but the collection keeps the provider at that moment,
+// the injected properties get their old values back first: the provider goes with the collection, and an
+// object that outlives it (a scene component registered as an instance) must not point into it.
 #pragma once
 
 #include "engine/task/Task.h"
 #include "engine/task/ThreadPool.h"
 #include "voskari/dependency_injection/abstraction/IServiceCollection.h"
 #include "voskari/dependency_injection/abstraction/IServiceItem.h"
+#include "voskari/dependency_injection/abstraction/ITransientServiceItem.h"
 #include "voskari/dependency_injection/core/DependencyHistory.h"
+#include "voskari/dependency_injection/core/MethodFactory.h"
+#include "voskari/dependency_injection/core/ServiceInstance.h"
 #include "voskari/dependency_injection/core/ServiceItem.h"
 #include "voskari/dependency_injection/core/ServiceProvider.h"
+#include "voskari/dependency_injection/core/TransientServiceItem.h"
 
 #include <cstddef>
 #include <functional>
@@ -98,6 +119,30 @@ public:
         return Add<TAbstraction, TImplementation>(instance, std::move(loading));
     }
 
+    ServiceCollection& AddSingleton(const ServiceInstance& instance);
+    ServiceCollection& AddSingleton(const ServiceInstance& instance, std::type_index mainType,
+                                    std::type_index injectType);
+    ServiceCollection& AddSingleton(std::type_index mainType, std::type_index injectType);
+
+    template <class TAbstraction, class TImplementation>
+    ServiceCollection& AddTransient()
+    {
+        auto item = std::make_unique<TransientServiceItem<TAbstraction, TImplementation>>();
+        Abstraction::ITransientServiceItem* prepared = item.get();
+        AddTransientFactory(typeid(TAbstraction), std::move(item));
+        _transientItems.push_back(prepared);
+        return *this;
+    }
+
+    template <class TAbstraction, class TImplementation>
+    ServiceCollection& AddTransient(FactoryMethod<std::type_identity_t<TImplementation>> factoryMethod,
+                                    bool isFillProperties)
+    {
+        AddTransientFactory(typeid(TAbstraction), std::make_unique<MethodFactory<TAbstraction, TImplementation>>(
+                                                      std::move(factoryMethod), isFillProperties));
+        return *this;
+    }
+
     Engine::Task<void> Build(OnDone onDone = {});
 
     std::string_view InitializeMethodName() const override { return _initMethodName; }
@@ -117,7 +162,20 @@ private:
     {
         std::type_index abstraction;
         std::type_index implementation;
-        Caster cast; // the implementation's address seen as the abstraction
+        Caster cast;                   // the implementation's address seen as the abstraction (typed forms)
+        Data::ServiceObject fixedView; // a run-time-typed registration's own instance, as the abstraction
+
+        // The object registered under the abstraction, given the record's instance.
+        Data::ServiceObject View(void* instance) const
+        {
+            if (cast != nullptr) {
+                return cast(instance);
+            }
+            if (fixedView) {
+                return fixedView;
+            }
+            return Data::ServiceObject::FromAddress(instance, abstraction); // abstraction == implementation
+        }
     };
 
     struct Record
@@ -139,19 +197,20 @@ private:
             AddItem(implementation,
                     std::make_unique<ServiceItem<TImplementation>>(instance, std::move(loading)));
         }
-        AddRegistration(Registration{abstraction, implementation, [](void* address) {
+        AddRegistration(Registration{abstraction, implementation,
+                                     [](void* address) {
                                          return Data::ServiceObject::Of<TAbstraction>(
                                              static_cast<TImplementation*>(address));
-                                     }});
+                                     },
+                                     {}});
         return *this;
     }
 
     void RefuseDuplicate(std::type_index abstraction) const;
     void AddItem(std::type_index implementation, std::unique_ptr<Abstraction::IServiceItem> item);
     void AddRegistration(Registration registration);
+    void AddTransientFactory(std::type_index abstraction, std::unique_ptr<Abstraction::IObjectFactory> factory);
     Data::ServiceObject Create(const Registration& registration, Abstraction::IServiceItem& item);
-    // Runs body over every record on the worker threads; the returned task is already complete.
-    Engine::Task<void> OnWorkers(Engine::ThreadPool& pool, const std::function<void(Record&)>& body);
 
     std::string _initMethodName;
     ExtraLoading _extraLoading;
@@ -161,6 +220,7 @@ private:
     std::unordered_map<std::type_index, std::size_t> _recordIndex;
     std::vector<Registration> _abstractionToMainTable; // registration order
     std::unordered_map<std::type_index, std::size_t> _registrationIndex;
+    std::vector<Abstraction::ITransientServiceItem*> _transientItems; // owned by the provider's table
     std::mutex _loadingLock;
     int _loadingCount = 0;
 };

@@ -10,6 +10,8 @@
 //   MORVESSA_INJECT(Event, _manager)      Injectable properties: pointer members that the build fills with
 //                                         what the provider returns for their pointee type. A member whose
 //                                         type resolves to nothing keeps its value.
+//   MORVESSA_INJECT_EXTENDS(Base, _extra) The same in a class whose base Base already declares injectable
+//                                         properties: Base's are filled first, then the listed ones.
 //   MORVESSA_INIT(Initialization)         The initialisation method. The build calls it, after every
 //                                         service exists and every loading operation has finished, when
 //                                         its name equals the collection's initialisation-method name. Its
@@ -24,8 +26,13 @@
 //   MORVESSA_CONSTRUCT (a compile error if it does) and takes its services through MORVESSA_INJECT or
 //   MORVESSA_INIT.
 // - MORVESSA_CONSTRUCT belongs to the class that wrote it: a derived implementation must declare its own.
-//   MORVESSA_INJECT and MORVESSA_INIT are inherited until the derived class declares its own, which then
-//   replaces the base's (list inherited protected members again when they are still wanted).
+// - Injectable properties add up along the inheritance chain. A class that adds none inherits its base's
+//   declaration as it stands; a class that adds some names the base it extends with MORVESSA_INJECT_EXTENDS,
+//   and every member listed anywhere in the chain is filled, whatever its access (listing a member is the
+//   statement that it is injected). Declaring a second plain MORVESSA_INJECT below a class that already has
+//   one would drop the base's members, so it does not compile. One injecting base per class.
+// - MORVESSA_INIT is inherited until the derived class declares its own, which then replaces the base's:
+//   an object has one initialisation method.
 // - Abstractions (the interfaces a service is registered under) declare nothing.
 // - Loading operations are not declared here: they come with the registration,
 //   `collection.AddSingleton<IPool, PoolSystem>(&PoolSystem::WaitForLoading)`.
@@ -93,11 +100,35 @@ struct ServiceAccess
         T::template MorvessaVisitProperties<T>(object, [](auto&) {});
     };
 
-    // Calls visit(member) for every injectable member of object, in declared order.
+    // Whether exactly one class of T's hierarchy wrote a plain MORVESSA_INJECT (every other declaration in
+    // the chain extends a base). Each plain declaration brings a probe found through T's base classes; two
+    // of them make the call ambiguous.
+    template <class T>
+    static constexpr bool HasOneInjectionRoot = requires(T& object)
+    {
+        MorvessaInjectRootProbe(object, nullptr);
+    };
+
+    // Calls visit(member) for every injectable member of object: the base's declaration first, each class's
+    // members in declared order.
     template <class T, class Visitor>
     static void VisitProperties(T& object, Visitor&& visit)
     {
+        static_assert(HasOneInjectionRoot<T>,
+                      "two classes of this hierarchy declare MORVESSA_INJECT, so the base's members would be "
+                      "lost: the derived class declares MORVESSA_INJECT_EXTENDS(Base, ...) instead");
         T::template MorvessaVisitProperties<T>(object, visit);
+    }
+
+    // The members of Base's chain, for a derived declaration that extends it.
+    template <class Base, class Self, class Visitor>
+    static void VisitBaseProperties(Self& object, Visitor& visit)
+    {
+        static_assert(std::is_base_of_v<Base, Self> && !std::is_same_v<Base, Self>,
+                      "MORVESSA_INJECT_EXTENDS names a base class of the declaring class");
+        static_assert(HasProperties<Base>,
+                      "MORVESSA_INJECT_EXTENDS names a base without injectable properties: use MORVESSA_INJECT");
+        Base::template MorvessaVisitProperties<Base>(static_cast<Base&>(object), visit);
     }
 
     template <class T>
@@ -145,9 +176,24 @@ struct ServiceAccess
     friend struct ::Voskari::DependencyInjection::Core::ServiceAccess
 
 #define MORVESSA_INJECT(...)                                                                                 \
+    struct MorvessaInjectRootTag                                                                             \
+    {};                                                                                                      \
+    template <class MorvessaSelf>                                                                            \
+    friend constexpr void MorvessaInjectRootProbe(MorvessaSelf&, MorvessaInjectRootTag*)                     \
+    {}                                                                                                       \
     template <class MorvessaSelf, class MorvessaVisitor>                                                     \
     static void MorvessaVisitProperties(MorvessaSelf& morvessaSelf, MorvessaVisitor&& morvessaVisit)         \
     {                                                                                                        \
+        MORVESSA_DI_FOR_EACH(MORVESSA_DI_VISIT_MEMBER, __VA_ARGS__)                                          \
+    }                                                                                                        \
+    friend struct ::Voskari::DependencyInjection::Core::ServiceAccess
+
+#define MORVESSA_INJECT_EXTENDS(Base, ...)                                                                   \
+    template <class MorvessaSelf, class MorvessaVisitor>                                                     \
+    static void MorvessaVisitProperties(MorvessaSelf& morvessaSelf, MorvessaVisitor&& morvessaVisit)         \
+    {                                                                                                        \
+        ::Voskari::DependencyInjection::Core::ServiceAccess::VisitBaseProperties<Base>(morvessaSelf,         \
+                                                                                        morvessaVisit);      \
         MORVESSA_DI_FOR_EACH(MORVESSA_DI_VISIT_MEMBER, __VA_ARGS__)                                          \
     }                                                                                                        \
     friend struct ::Voskari::DependencyInjection::Core::ServiceAccess

@@ -11,6 +11,11 @@
 // The created object is recorded under the abstraction it was created for; a plain object is handed to
 // the provider, which owns it from then on.
 //
+// Property injection looks the types up on worker threads but sets the members on the main thread, and
+// remembers what it set: a build that fails afterwards puts the old values back (ClearProperties), so an
+// instance that outlives the failed container (a scene component registered as an instance) is not left
+// pointing into it.
+//
 // A scene component may be destroyed while the build is still under way (its scene unloaded during
 // start-up). The record remembers the component's id, never asks the object itself, and from then on
 // leaves it alone: no property injection, no loading operation, no initialisation call.
@@ -31,6 +36,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace Voskari::DependencyInjection::Core {
 
@@ -100,6 +106,26 @@ void CallInit(T& instance, auto method, Abstraction::IServiceCollection& collect
     std::apply([&](P... resolved) { (instance.*method)(resolved...); }, arguments);
 }
 
+template <class Member>
+using PropertyService = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<Member>>>;
+
+// Fills object's injectable properties at once from the provider (a property whose type resolves to
+// nothing keeps its value). Used for objects made on request, which nothing else sees yet.
+template <class T>
+void InjectNow(T& object, const Abstraction::IServiceProvider& serviceProvider)
+{
+    if constexpr (ServiceAccess::HasProperties<T>) {
+        ServiceAccess::VisitProperties(object, [&serviceProvider](auto& member) {
+            using Service = PropertyService<decltype(member)>;
+            static_assert(IsServicePointer<std::remove_reference_t<decltype(member)>>,
+                          "injectable properties must be pointers to services");
+            if (Service* found = serviceProvider.GetService(typeid(Service)).template As<Service>()) {
+                member = found;
+            }
+        });
+    }
+}
+
 } // namespace ServiceItemDetail
 
 // Whether the container can make T itself (a scene component, or a class declaring its own constructor).
@@ -122,10 +148,19 @@ template <class T>
 class ServiceItem final : public Abstraction::IServiceItem
 {
 public:
-    // instance may be null only when the container can make T itself.
-    ServiceItem(T* instance, LoadingOperation<T> loading) : _loading(std::move(loading)) { Keep(instance); }
+    // instance may be null only when the container can make T itself. implementationAddress, when given,
+    // is the instance's address as the type the record is kept under (the instance's run-time type, for a
+    // record made from a run-time-typed registration); otherwise that type is T.
+    ServiceItem(T* instance, LoadingOperation<T> loading, void* implementationAddress = nullptr)
+        : _loading(std::move(loading)), _implementationAddress(implementationAddress)
+    {
+        Keep(instance);
+    }
 
-    void* Instance() const override { return _instance; }
+    void* Instance() const override
+    {
+        return _implementationAddress != nullptr ? _implementationAddress : static_cast<void*>(_instance);
+    }
     T* TypedInstance() const { return _instance; }
     bool IsInstanceAlive() const override
     {
@@ -144,20 +179,69 @@ public:
         return static_cast<bool>(_loading);
     }
 
-    void SetProperties(const Abstraction::IServiceProvider& serviceProvider) override
+    void PrepareProperties() override
+    {
+        _properties.clear();
+        if constexpr (ServiceAccess::HasProperties<T>) {
+            if (!IsInstanceAlive()) {
+                return;
+            }
+            ServiceAccess::VisitProperties(*_instance, [this](auto& member) {
+                static_assert(ServiceItemDetail::IsServicePointer<std::remove_reference_t<decltype(member)>>,
+                              "injectable properties must be pointers to services");
+                using Service = ServiceItemDetail::PropertyService<decltype(member)>;
+                _properties.push_back(Property{typeid(Service), {}, nullptr, nullptr});
+            });
+        }
+    }
+
+    void ResolveProperties(const PropertyLookup& lookup) override
+    {
+        for (Property& property : _properties) {
+            property.resolved = lookup(property.type);
+        }
+    }
+
+    void ApplyProperties(const PropertyLookup& lateLookup) override
     {
         if constexpr (ServiceAccess::HasProperties<T>) {
             if (!IsInstanceAlive()) {
                 return;
             }
-            ServiceAccess::VisitProperties(*_instance, [&serviceProvider](auto& member) {
-                using Member = std::remove_reference_t<decltype(member)>;
-                static_assert(ServiceItemDetail::IsServicePointer<Member>,
-                              "injectable properties must be pointers to services");
-                using Service = std::remove_cv_t<std::remove_pointer_t<Member>>;
-                if (Service* found = serviceProvider.GetService(typeid(Service)).template As<Service>()) {
+            std::size_t index = 0;
+            ServiceAccess::VisitProperties(*_instance, [this, &index, &lateLookup](auto& member) {
+                using Service = ServiceItemDetail::PropertyService<decltype(member)>;
+                if (index >= _properties.size()) {
+                    return; // not prepared
+                }
+                Property& property = _properties[index++];
+                Data::ServiceObject value = property.resolved ? property.resolved : lateLookup(property.type);
+                if (Service* found = value.template As<Service>()) {
+                    property.before = const_cast<void*>(static_cast<const void*>(member));
+                    property.injected = found;
                     member = found;
                 }
+            });
+        }
+    }
+
+    void ClearProperties() override
+    {
+        if constexpr (ServiceAccess::HasProperties<T>) {
+            if (!IsInstanceAlive()) {
+                return;
+            }
+            std::size_t index = 0;
+            ServiceAccess::VisitProperties(*_instance, [this, &index](auto& member) {
+                using Service = ServiceItemDetail::PropertyService<decltype(member)>;
+                if (index >= _properties.size()) {
+                    return;
+                }
+                Property& property = _properties[index++];
+                if (property.injected != nullptr && member == static_cast<Service*>(property.injected)) {
+                    member = static_cast<Service*>(property.before);
+                }
+                property.injected = nullptr;
             });
         }
     }
@@ -230,9 +314,20 @@ private:
         }
     }
 
+    // One injectable property of the instance, in visiting order.
+    struct Property
+    {
+        std::type_index type;
+        Data::ServiceObject resolved; // what the workers found
+        void* before;                 // the value it had before injection (as its own pointer type)
+        void* injected;               // what was set, or nullptr
+    };
+
     T* _instance = nullptr;
     Engine::ObjectId _instanceId; // a scene component's id, taken while it certainly exists
     LoadingOperation<T> _loading;
+    void* _implementationAddress = nullptr;
+    std::vector<Property> _properties;
     bool _callsInit = false;
 };
 

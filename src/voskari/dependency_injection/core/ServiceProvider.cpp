@@ -15,13 +15,15 @@ ServiceProvider::ServiceProvider(std::size_t capacity) : _singletonLocator(capac
 
 ServiceProvider::~ServiceProvider()
 {
+    // Objects made on request came after the singletons they were made from.
+    _transienTable.clear();
     // Later services were built on earlier ones: release them first.
     while (!_owned.empty()) {
         _owned.pop_back();
     }
 }
 
-Data::ServiceObject ServiceProvider::GetService(std::type_index serviceType) const
+Data::ServiceObject ServiceProvider::FindSingleton(std::type_index serviceType) const
 {
     if (auto singleton = _singletonLocator.Resolve(serviceType)) {
         const auto check = _liveness.find(serviceType);
@@ -29,6 +31,21 @@ Data::ServiceObject ServiceProvider::GetService(std::type_index serviceType) con
             return {};
         }
         return singleton;
+    }
+    return {};
+}
+
+bool ServiceProvider::HasTransient(std::type_index serviceType) const
+{
+    const auto transient = _transienTable.find(serviceType);
+    return transient != _transienTable.end() && transient->second != nullptr;
+}
+
+Data::ServiceObject ServiceProvider::GetService(std::type_index serviceType) const
+{
+    if (_singletonLocator.Resolve(serviceType)) {
+        // A singleton stored for the type is never replaced by a transient, even once it is gone.
+        return FindSingleton(serviceType);
     }
     const auto transient = _transienTable.find(serviceType);
     if (transient != _transienTable.end() && transient->second != nullptr) {

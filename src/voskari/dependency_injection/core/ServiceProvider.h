@@ -8,7 +8,8 @@
 //
 // Ownership: the provider owns the objects the container created for it (Adopt) and destroys them in the
 // reverse order of their creation when it is released; registered instances and scene components are
-// owned elsewhere. Always made through Create(): it is shared (see IServiceProvider).
+// owned elsewhere. Its transient factories (and the objects they made, which came later) go first.
+// Always made through Create(): it is shared (see IServiceProvider).
 #pragma once
 
 #include "voskari/dependency_injection/abstraction/IObjectFactory.h"
@@ -35,6 +36,10 @@ public:
     ~ServiceProvider() override;
 
     Data::ServiceObject GetService(std::type_index serviceType) const override;
+    // The singleton stored for that type (nothing once a scene component's check fails); never makes an
+    // object, so it is safe on worker threads while nothing registers.
+    Data::ServiceObject FindSingleton(std::type_index serviceType) const;
+    bool HasTransient(std::type_index serviceType) const;
 
     // Stores the object under the type unless the type already has one (the first object stays).
     // isAlive, when given, is asked on every lookup; it must be safe to call from any thread.

@@ -26,17 +26,28 @@ public:
         return ServiceObject(const_cast<void*>(static_cast<const void*>(object)), &typeid(T));
     }
 
+    // An object known only by its run-time type: address must be the address of an object of exactly that
+    // type (a most-derived address, or one the caller adjusted). Used by the run-time-typed registrations.
+    static ServiceObject FromAddress(void* address, std::type_index type)
+    {
+        if (address == nullptr) {
+            return {};
+        }
+        return ServiceObject(address, type);
+    }
+
     template <class T>
     T* As() const
     {
-        return (_type != nullptr && *_type == typeid(T)) ? static_cast<T*>(_address) : nullptr;
+        return (_address != nullptr && _type == std::type_index(typeid(T))) ? static_cast<T*>(_address)
+                                                                            : nullptr;
     }
 
     bool HasValue() const { return _address != nullptr; }
     explicit operator bool() const { return HasValue(); }
 
     // The type the object was recorded as; typeid(void) for an empty object.
-    std::type_index Type() const { return _type != nullptr ? std::type_index(*_type) : typeid(void); }
+    std::type_index Type() const { return _type; }
     void* Address() const { return _address; }
 
     friend bool operator==(const ServiceObject& a, const ServiceObject& b)
@@ -45,10 +56,11 @@ public:
     }
 
 private:
-    ServiceObject(void* address, const std::type_info* type) : _address(address), _type(type) {}
+    ServiceObject(void* address, const std::type_info* type) : _address(address), _type(*type) {}
+    ServiceObject(void* address, std::type_index type) : _address(address), _type(type) {}
 
     void* _address = nullptr;
-    const std::type_info* _type = nullptr;
+    std::type_index _type = typeid(void);
 };
 
 } // namespace Voskari::DependencyInjection::Data

@@ -28,6 +28,15 @@ using Managements::Core::Startup;
 using Voskari::DependencyInjection::Extensions::GetService;
 namespace Task = Voskari::TaskDomain;
 
+// A service whose loading operation fails, added after the game's own list.
+class FailingLoader final
+{
+public:
+    FailingLoader() = default;
+    Engine::Task<void> WaitForLoading() { return Engine::Task<void>::FromError("loading failed"); }
+    MORVESSA_CONSTRUCT();
+};
+
 class StartupTest : public testing::Test
 {
 protected:
@@ -146,6 +155,28 @@ TEST_F(StartupTest, MainManagerTurnsFocusAndQuitIntoEventsOnceInjected)
     EXPECT_EQ(focus, true);
     world.world.Shutdown();
     EXPECT_EQ(quits, 1);
+}
+
+// A failed build releases its container; the MainManager of the scene stays. Its focus and quit handlers
+// must then find nothing injected rather than the released event bus.
+TEST_F(StartupTest, FocusAndQuitAfterAFailedBuildBroadcastNothing)
+{
+    Engine::SceneObject& object = world.world.CreateObject("Startup");
+    object.AddComponent<MainManager>();
+    {
+        Startup::ServiceCollection collection{std::string(Startup::INIT_METHOD_NAME)};
+        Startup::RegisterServices(collection, object);
+        collection.AddSingleton<FailingLoader>(&FailingLoader::WaitForLoading);
+        auto build = collection.Build();
+        ASSERT_TRUE(world.RunUntilComplete(build));
+        ASSERT_TRUE(build.IsFaulted());
+        EXPECT_EQ(Engine::DescribeError(build.Error()), "loading failed");
+    }
+    Engine::LogCapture log;
+    world.world.SetApplicationFocus(false);
+    world.world.SetApplicationFocus(true);
+    world.world.Shutdown();
+    EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error));
 }
 
 TEST_F(StartupTest, QuitBeforeInjectionRaisesNoError)
