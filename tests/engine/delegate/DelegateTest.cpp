@@ -3,9 +3,10 @@
 #include "engine/scene/World.h"
 #include "support/CoreTestWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
-
 #include <new>
+#include <string>
 
 using namespace Engine;
 
@@ -89,6 +90,62 @@ TEST(Delegate, ADestroyedTargetIsSkipped)
     test.Step();
     bound(5); // and after the memory is gone
     EXPECT_EQ(Delegate<int()>()(), 0) << "an empty delegate yields a default result";
+}
+
+struct Counter
+{
+    int total = 0;
+    int Add(int value) { return total += value; }
+    int Get() const { return total; }
+};
+
+// Each way of storing a callable: in place (small captures, function pointers), on the heap (large or
+// non-trivial captures), bound members, and the arguments passed through.
+TEST(Delegate, CallsReachTheirTargetWhateverTheStorage)
+{
+    Counter counter;
+    const std::string big(100, 'x');
+    std::string seen;
+    Delegate<int(int)> member(&counter, &Counter::Add);
+    Delegate<int()> constMember(&counter, &Counter::Get);
+    Delegate<int(int)> small([&counter](int v) { return counter.Add(v * 10); });
+    Delegate<std::size_t(std::string)> large([big, &seen](std::string text) {
+        seen = std::move(text);
+        return big.size() + seen.size();
+    });
+    Delegate<int(int)> pointer(+[](int v) { return -v; });
+
+    EXPECT_EQ(member(2), 2);
+    EXPECT_EQ(small(3), 32);
+    EXPECT_EQ(constMember(), 32);
+    EXPECT_EQ(large(std::string("abc")), 103u);
+    EXPECT_EQ(seen, "abc");
+    EXPECT_EQ(pointer(4), -4);
+
+    // Copies call the same target and compare equal; a moved-from delegate is empty.
+    const Delegate<std::size_t(std::string)> largeCopy = large;
+    EXPECT_EQ(largeCopy(std::string("de")), 102u);
+    EXPECT_TRUE(largeCopy == large);
+    Delegate<int(int)> moved = std::move(small);
+    EXPECT_TRUE(small.IsEmpty());
+    EXPECT_EQ(moved(1), 42);
+}
+
+TEST(Delegate, CopiesOfAMutableCallableShareItsState)
+{
+    Delegate<int()> counter([n = 0]() mutable { return ++n; });
+    const Delegate<int()> copy = counter;
+    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(copy(), 2);
+}
+
+TEST(Delegate, NothingToCallMakesAnEmptyDelegate)
+{
+    void (*none)(int) = nullptr;
+    EXPECT_TRUE(Delegate<void(int)>(none).IsEmpty());
+    EXPECT_TRUE(Delegate<void(int)>(std::function<void(int)>()).IsEmpty());
+    EXPECT_FALSE(Delegate<void(int)>(std::function<void(int)>([](int) {})).IsEmpty());
+    EXPECT_TRUE(Delegate<void(int)>(none) == Delegate<void(int)>());
 }
 
 // An engine object that can be made twice at the same address, as the allocator often does.
