@@ -13,12 +13,14 @@
 // once the object is destroyed IsAlive() is false, and calling the delegate does nothing (returns a
 // default R). Callers that walk listener lists skip dead delegates rather than call them.
 //
-// Storage: a delegate is one small value (56 bytes) with no allocation for a member function or for a
-// callable that is small (up to 24 bytes), trivially copyable and callable as const (a lambda capturing a
-// few pointers or references, a function pointer). Any other callable lives on the heap, shared by the
-// copies of the delegate, so a mutable lambda's state is shared by them too. A call is one indirect call
-// to a thunk made for the target's type, which calls the member function or callable; arithmetic types
-// and pointers pass by value, everything else by reference. Copying never allocates.
+// Storage: a delegate is one small value (56 bytes on x86-64) with no allocation for a member function or
+// for a callable that is small (up to 24 bytes), trivially copyable and callable as const (a lambda
+// capturing a few pointers or references, a function pointer). Any other callable lives on the heap,
+// shared by the copies of the delegate, so a mutable lambda's state is shared by them too. Copying never
+// allocates. A call is one indirect call to a thunk made for the target's type; for a member function the
+// thunk then jumps through the member function pointer, which is only known at run time (binding it
+// earlier would mean reading the compiler's member-pointer layout). Arithmetic values, enums and pointers
+// pass by value, everything else by reference.
 //
 // Calling, comparing, copying and IsAlive are safe from any thread as long as the target itself may be used
 // there.

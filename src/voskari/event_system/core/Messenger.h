@@ -209,7 +209,8 @@ private:
         }
 
     private:
-        struct DenseSlot
+        // A power-of-two size keeps the broadcast's bounds check free of a division.
+        struct alignas(32) DenseSlot
         {
             bool present = false;
             ChainPtr chain;
