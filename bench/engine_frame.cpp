@@ -45,7 +45,7 @@ void BM_HeadlessFrame(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_HeadlessFrame)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1000)->Arg(10000);
 
 void BM_VirtualLoop(benchmark::State& state)
 {

@@ -6,7 +6,8 @@
 //    else: no type test, no snapshot, no check of the target's life.
 //  - libsigc++ and Boost.Signals2, the signal libraries a C++ developer would reach for.
 //  - FunctionVector: a plain vector of std::function calls, no lookup at all.
-// Each listener is a member function of its own object, bound as the game binds it.
+// Each listener is a member function of its own object, bound as the game binds it (a run-time member
+// pointer), and in the BusMethod rows named at compile time.
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -122,6 +123,38 @@ void BusTwoArgs(benchmark::State& state)
     IEvent* events = Opaque(bus);
     for (Listener& l : listeners)
         events->ListenToEvent(EVENT_ID, Engine::Delegate<void(int, float)>(&l, &Listener::OnPair));
+    int a = 1;
+    float b = 2.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        events->BroadcastEvent(EVENT_ID, a, b);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
+// The same broadcasts with the listeners' member functions named at compile time
+// (Delegate::Method<&T::M>): what the bus costs once the delegate's jump through a run-time member
+// pointer is gone.
+void BusMethodNoArgs(benchmark::State& state)
+{
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    EventSystem bus;
+    IEvent* events = Opaque(bus);
+    for (Listener& l : listeners)
+        events->ListenToEvent(EVENT_ID, Engine::Delegate<void()>::Method<&Listener::OnPlain>(&l));
+    for (auto _ : state) {
+        events->BroadcastEvent(EVENT_ID);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
+void BusMethodTwoArgs(benchmark::State& state)
+{
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    EventSystem bus;
+    IEvent* events = Opaque(bus);
+    for (Listener& l : listeners)
+        events->ListenToEvent(EVENT_ID, Engine::Delegate<void(int, float)>::Method<&Listener::OnPair>(&l));
     int a = 1;
     float b = 2.0f;
     for (auto _ : state) {
@@ -250,6 +283,7 @@ void FunctionVectorTwoArgs(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BusNoArgs)->Arg(1)->Arg(10);
+BENCHMARK(BusMethodNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(KeyedThunkNoArgs)->Arg(1)->Arg(10);
 #if MORVESSA_BENCH_SIGCXX
 BENCHMARK(SigcNoArgs)->Arg(1)->Arg(10);
@@ -257,6 +291,7 @@ BENCHMARK(SigcNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(Signals2NoArgs)->Arg(1)->Arg(10);
 BENCHMARK(FunctionVectorNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(BusTwoArgs)->Arg(1)->Arg(10);
+BENCHMARK(BusMethodTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(KeyedThunkTwoArgs)->Arg(1)->Arg(10);
 #if MORVESSA_BENCH_SIGCXX
 BENCHMARK(SigcTwoArgs)->Arg(1)->Arg(10);

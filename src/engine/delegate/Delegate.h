@@ -19,8 +19,9 @@
 // shared by the copies of the delegate, so a mutable lambda's state is shared by them too. Copying never
 // allocates. A call is one indirect call to a thunk made for the target's type; for a member function the
 // thunk then jumps through the member function pointer, which is only known at run time (binding it
-// earlier would mean reading the compiler's member-pointer layout). Arithmetic values, enums and pointers
-// pass by value, everything else by reference.
+// earlier would mean reading the compiler's member-pointer layout); Method<&T::M>(target) names the
+// member at compile time and saves that jump. Arithmetic values, enums and pointers pass by value,
+// everything else by reference.
 //
 // Calling, comparing, copying and IsAlive are safe from any thread as long as the target itself may be used
 // there.
@@ -130,19 +131,30 @@ public:
     }
 
     // Bound to an object and one of its member functions.
-    template <class T, class C, class Method>
-    requires(std::is_member_function_pointer_v<Method C::*>&& std::is_base_of_v<C, T>)
-        Delegate(T* target, Method C::*method)
+    template <class T, class C, class Fn>
+    requires(std::is_member_function_pointer_v<Fn C::*>&& std::is_base_of_v<C, T>)
+        Delegate(T* target, Fn C::*method)
     {
         assert(target != nullptr && "Delegate bound to a null target");
         static_assert(sizeof(method) <= sizeof(_payload.member.method),
                       "member function pointer too large for a Delegate");
         _payload.member.object = static_cast<void*>(static_cast<C*>(target));
         std::memcpy(_payload.member.method, &method, sizeof(method));
-        _invoke = &InvokeMember<C, Method>;
+        _invoke = &InvokeMember<C, Fn>;
         _life = DelegateDetail::EngineIdOf(target);
         _methodType = &typeid(method);
         _kind = Kind::Member;
+    }
+
+    // Bound to an object and the member function Member, named at compile time: the call goes straight to
+    // it, without the jump through a member function pointer. Equal to Delegate(target, Member).
+    template <auto Member, class T>
+    requires std::is_member_function_pointer_v<decltype(Member)>
+    static Delegate Method(T* target)
+    {
+        Delegate result(target, Member);
+        result._invoke = &InvokeConstant<Member>;
+        return result;
     }
 
     // A callable whose life is tied to target: once target is destroyed the delegate is dead.
@@ -230,12 +242,22 @@ private:
 
     using Invoker = R (*)(const Delegate&, DelegateDetail::Pass<Args>...);
 
-    template <class C, class Method>
+    template <class C, class Fn>
     static R InvokeMember(const Delegate& self, DelegateDetail::Pass<Args>... args)
     {
-        Method C::*method;
+        Fn C::*method;
         std::memcpy(&method, self._payload.member.method, sizeof(method));
         return (static_cast<C*>(self._payload.member.object)->*method)(static_cast<Args&&>(args)...);
+    }
+
+    template <class C, class Fn>
+    static C* DeclaringClass(Fn C::*);
+
+    template <auto Member>
+    static R InvokeConstant(const Delegate& self, DelegateDetail::Pass<Args>... args)
+    {
+        using C = std::remove_pointer_t<decltype(DeclaringClass(Member))>;
+        return (static_cast<C*>(self._payload.member.object)->*Member)(static_cast<Args&&>(args)...);
     }
 
     template <class F>

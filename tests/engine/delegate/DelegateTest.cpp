@@ -57,6 +57,10 @@ TEST(Delegate, EqualityFollowsTargetAndMethod)
         {"inherited method through the derived and the base pointer", D(&derived, &Plain::OnEvent),
          D(static_cast<Plain*>(&derived), &Plain::OnEvent), true},
         {"plain object", D(&plain, &Plain::OnEvent), D(&plain, &Plain::OnEvent), true},
+        {"member named at compile time and at run time", D::Method<&Listener::OnEvent>(&a),
+         D(&a, &Listener::OnEvent), true},
+        {"member named at compile time, other object", D::Method<&Listener::OnEvent>(&b),
+         D(&a, &Listener::OnEvent), false},
         {"a lambda and its copy", lambdaDelegate, lambdaDelegate, true},
         {"the same lambda wrapped twice", D(lambda), D(lambda), false},
         {"a free function wrapped twice", D(&FreeHandler), D(&FreeHandler), false},
@@ -73,19 +77,23 @@ TEST(Delegate, ADestroyedTargetIsSkipped)
     Testing::CoreTestWorld test;
     auto& listener = test.GetWorld().CreateObject("a").AddComponent<Listener>();
     Delegate<void(int)> bound(&listener, &Listener::OnEvent);
+    const auto named = Delegate<void(int)>::Method<&Listener::OnEvent>(&listener);
     int lambdaCalls = 0;
     auto tied = Delegate<void(int)>::Bound(&listener, [&](int v) { lambdaCalls += v; });
     bound(2);
     tied(3);
-    EXPECT_EQ(listener.calls, 2);
+    named(10);
+    EXPECT_EQ(listener.calls, 12);
     EXPECT_EQ(lambdaCalls, 3);
 
     Destroy(&listener.Owner());
     EXPECT_FALSE(bound.IsAlive());
     EXPECT_FALSE(tied.IsAlive());
+    EXPECT_FALSE(named.IsAlive());
     bound(5); // skipped, although the memory is still there until the frame ends
     tied(5);
-    EXPECT_EQ(listener.calls, 2);
+    named(5);
+    EXPECT_EQ(listener.calls, 12);
     EXPECT_EQ(lambdaCalls, 3);
     test.Step();
     bound(5); // and after the memory is gone
