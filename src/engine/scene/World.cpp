@@ -852,6 +852,7 @@ std::vector<Scene*> World::LoadedScenes() const
 
 void World::AddSceneLoadedListener(Delegate<void(Scene&)> listener)
 {
+    std::erase_if(_sceneLoadedListeners, [](const auto& known) { return !known.IsAlive(); });
     _sceneLoadedListeners.push_back(std::move(listener));
 }
 
@@ -944,8 +945,10 @@ void World::BuildScene(SceneRequest& request)
     CloseWakeBatch(batch);
 
     auto listeners = _sceneLoadedListeners;
+    bool metDead = false;
     for (auto& listener : listeners) {
         if (!listener.IsAlive()) {
+            metDead = true;
             continue;
         }
         try {
@@ -953,6 +956,9 @@ void World::BuildScene(SceneRequest& request)
         } catch (...) {
             Log::ErrorF("A scene-loaded listener failed: {0}", DescribeError(std::current_exception()));
         }
+    }
+    if (metDead) {
+        std::erase_if(_sceneLoadedListeners, [](const auto& known) { return !known.IsAlive(); });
     }
     if (request.onLoaded) {
         try {

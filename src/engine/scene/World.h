@@ -154,9 +154,11 @@ public:
     // Loaded scenes in load order (the kept scene is not among them).
     std::vector<Scene*> LoadedScenes() const;
     Scene& KeptScene() { return *_keptScene; }
-    // Told about every scene that finishes loading; removed by equality.
+    // Told about every scene that finishes loading; removed by equality. Listeners whose target has been
+    // destroyed are skipped and dropped (when a scene finishes loading, and when one is added).
     void AddSceneLoadedListener(Delegate<void(Scene&)> listener);
     void RemoveSceneLoadedListener(const Delegate<void(Scene&)>& listener);
+    std::size_t SceneLoadedListenerCount() const { return _sceneLoadedListeners.size(); }
 
     // ---- application ----
     // OnApplicationFocus(focused) to every enabled component of an active object, when focus changes.
