@@ -88,7 +88,7 @@ private:
     friend class World;
     friend class SceneObject;
 
-    SceneObject* _owner = nullptr;
+    // The flags first: they fill the tail of Object, which keeps a component small.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -96,14 +96,15 @@ private:
     bool _destroyRequested = false;
     bool _destroyHooksDone = false;
     bool _waitingForBatch = false; // made inside a scene build or instantiation that has not ended
-    std::size_t _slot = 0;         // index in the world's component list
-    std::uint64_t _order = 0;      // when it was attached: the pass lists keep this order
+    // Cleared by the default hooks: the world stops calling them.
+    bool _wants[3] = {true, true, true};
+    SceneObject* _owner = nullptr;
+    std::size_t _slot = 0;    // index in the world's component list
+    std::uint64_t _order = 0; // when it was attached: the pass lists keep this order
     // Place in the world's fixed, update and late pass lists: valid while the list's layout is the one of
     // _passEpoch (the slot stays reserved while the component is out of the pass).
     std::uint32_t _passSlot[3] = {};
     std::uint32_t _passEpoch[3] = {};
-    // Cleared by the default hooks: the world stops calling them.
-    bool _wants[3] = {true, true, true};
 };
 
 } // namespace Engine
