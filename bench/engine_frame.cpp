@@ -1,15 +1,15 @@
-// One headless frame over 1,000 scene objects, each with a component that updates every frame, beside
-// the limit: a plain loop of one virtual call over the same number of heap objects.
+// One headless frame over N scene objects, each with a component that updates every frame, beside its
+// limit: one virtual Update call on each of the same N components, made through the engine's own
+// Component base from a plain vector. That call cannot be inlined (nothing here tells the compiler which
+// override a Component* has), so the limit is an honest indirect-call loop, and the frame's excess over it
+// is what the engine spends per frame and per component on bookkeeping.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int kObjects = 1000;
 
 class Spinner : public Engine::Component
 {
@@ -20,47 +20,47 @@ protected:
     void Update() override { angle += 1.0f; }
 };
 
+// Reaches the protected hook the way the engine does: a virtual call through Component.
+struct UpdateCaller : Engine::Component
+{
+    static constexpr void (Engine::Component::*update)() = &UpdateCaller::Update;
+};
+
+void MakeSpinners(Engine::World& world, std::int64_t count, std::vector<Engine::Component*>& components)
+{
+    for (std::int64_t i = 0; i < count; ++i) {
+        components.push_back(&world.CreateObject("spinner").AddComponent<Spinner>());
+    }
+}
+
 void BM_HeadlessFrame(benchmark::State& state)
 {
     Engine::World world;
-    for (int i = 0; i < kObjects; ++i) {
-        world.CreateObject("spinner").AddComponent<Spinner>();
-    }
+    std::vector<Engine::Component*> components;
+    MakeSpinners(world, state.range(0), components);
     Engine::HeadlessBackend backend(world);
     backend.StepFrame(); // starts the components
     for (auto _ : state) {
         backend.StepFrame();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_HeadlessFrame);
+BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1000)->Arg(10000);
 
-struct Updatable
+void BM_VirtualLoop(benchmark::State& state)
 {
-    virtual ~Updatable() = default;
-    virtual void Update() = 0;
-};
-
-struct PlainSpinner final : Updatable
-{
-    float angle = 0.0f;
-    void Update() override { angle += 1.0f; }
-};
-
-void BM_PlainVirtualLoop(benchmark::State& state)
-{
-    std::vector<std::unique_ptr<Updatable>> objects;
-    for (int i = 0; i < kObjects; ++i) {
-        objects.push_back(std::make_unique<PlainSpinner>());
-    }
+    Engine::World world;
+    std::vector<Engine::Component*> components;
+    MakeSpinners(world, state.range(0), components);
+    world.Step(0.02); // starts the components, as the frame benchmark does
     for (auto _ : state) {
-        for (auto& object : objects) {
-            object->Update();
+        for (Engine::Component* component : components) {
+            (component->*UpdateCaller::update)();
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainVirtualLoop);
+BENCHMARK(BM_VirtualLoop)->Arg(1000)->Arg(10000);
 
 } // namespace

@@ -66,17 +66,17 @@ void Component::StopAllRoutines()
 
 void Component::FixedUpdate()
 {
-    _wantsFixedUpdate = false;
+    _owner->_world.LeavePass(*this, World::kFixedPass);
 }
 
 void Component::Update()
 {
-    _wantsUpdate = false;
+    _owner->_world.LeavePass(*this, World::kUpdatePass);
 }
 
 void Component::LateUpdate()
 {
-    _wantsLateUpdate = false;
+    _owner->_world.LeavePass(*this, World::kLatePass);
 }
 
 } // namespace Engine

@@ -21,12 +21,16 @@
 // The default FixedUpdate, Update and LateUpdate do nothing and drop the component from that pass after
 // their first call, so components pay only for the hooks they override. An override must therefore not
 // call the base class's version of those three hooks.
+//
+// A component is in the world's pass lists only while it is started, enabled, active and not destroyed:
+// the passes make no checks of their own before each call.
 #pragma once
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,7 +88,7 @@ private:
     friend class World;
     friend class SceneObject;
 
-    SceneObject* _owner = nullptr;
+    // The flags first: they fill the tail of Object, which keeps a component small.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -92,12 +96,15 @@ private:
     bool _destroyRequested = false;
     bool _destroyHooksDone = false;
     bool _waitingForBatch = false; // made inside a scene build or instantiation that has not ended
-    std::size_t _slot = 0;         // index in the world's component list
-    std::size_t _passSlot[3] = {}; // index in the world's fixed, update and late pass lists
     // Cleared by the default hooks: the world stops calling them.
-    bool _wantsFixedUpdate = true;
-    bool _wantsUpdate = true;
-    bool _wantsLateUpdate = true;
+    bool _wants[3] = {true, true, true};
+    SceneObject* _owner = nullptr;
+    std::size_t _slot = 0;    // index in the world's component list
+    std::uint64_t _order = 0; // when it was attached: the pass lists keep this order
+    // Place in the world's fixed, update and late pass lists: valid while the list's layout is the one of
+    // _passEpoch (the slot stays reserved while the component is out of the pass).
+    std::uint32_t _passSlot[3] = {};
+    std::uint32_t _passEpoch[3] = {};
 };
 
 } // namespace Engine

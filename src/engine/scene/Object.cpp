@@ -1,6 +1,5 @@
 #include "engine/scene/Object.h"
 
-#include <array>
 #include <atomic>
 #include <cassert>
 #include <cstdlib>
@@ -11,15 +10,16 @@
 namespace Engine {
 namespace {
 
-// Generations live in fixed chunks that never move, so IsAlive can read them from any thread while the
-// main thread adds chunks.
-constexpr std::uint32_t kChunkBits = 12;
-constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
-constexpr std::uint32_t kMaxChunks = 4096; // 16.7 million live objects at most
+using ObjectDetail::gGenerationChunks;
+using ObjectDetail::kChunkBits;
+using ObjectDetail::kChunkSize;
+using ObjectDetail::kMaxChunks;
 
+// Generations live in fixed chunks (ObjectDetail) that never move, so IsAlive can read them from any
+// thread while the main thread adds chunks.
 struct SlotTable
 {
-    std::array<std::atomic<std::atomic<std::uint32_t>*>, kMaxChunks> chunks{};
+    std::atomic<std::atomic<std::uint32_t>*>* chunks = gGenerationChunks;
     std::mutex mutex; // guards the fields below
     std::uint32_t used = 0;
     std::vector<std::uint32_t> freeSlots;
@@ -67,16 +67,6 @@ struct SlotTable
         generation.store(id.generation + 1 == 0 ? 1 : id.generation + 1, std::memory_order_release);
         freeSlots.push_back(id.index);
     }
-
-    bool IsAlive(ObjectId id)
-    {
-        if (id.generation == 0 || (id.index >> kChunkBits) >= kMaxChunks) {
-            return false;
-        }
-        auto* chunk = chunks[id.index >> kChunkBits].load(std::memory_order_acquire);
-        return chunk != nullptr &&
-               chunk[id.index & (kChunkSize - 1)].load(std::memory_order_acquire) == id.generation;
-    }
 };
 
 SlotTable& Slots()
@@ -102,11 +92,6 @@ void Object::MarkDestroyed()
     }
     _destroyed = true;
     Slots().Release(_id);
-}
-
-bool Object::IsAlive(ObjectId id)
-{
-    return Slots().IsAlive(id);
 }
 
 } // namespace Engine

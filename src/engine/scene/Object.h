@@ -8,6 +8,7 @@
 // IsAlive may be asked from any thread (the generations are atomics in fixed chunks that never move).
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 
@@ -22,6 +23,18 @@ struct ObjectId
     explicit operator bool() const { return generation != 0; }
 };
 
+namespace ObjectDetail {
+
+// The generation table behind IsAlive: fixed chunks of atomics that never move once made, so a lookup
+// needs no lock. Object.cpp makes the chunks; the table is never freed (objects may be released during
+// static destruction).
+inline constexpr std::uint32_t kChunkBits = 12;
+inline constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+inline constexpr std::uint32_t kMaxChunks = 4096; // 16.7 million live objects at most
+inline constinit std::atomic<std::atomic<std::uint32_t>*> gGenerationChunks[kMaxChunks]{};
+
+} // namespace ObjectDetail
+
 class Object
 {
 public:
@@ -33,8 +46,18 @@ public:
     // True from the moment a destroy is asked for (the memory stays valid until the end of the frame).
     bool IsDestroyed() const { return _destroyed; }
 
-    // Whether the object that had this id is still alive. Safe from any thread.
-    static bool IsAlive(ObjectId id);
+    // Whether the object that had this id is still alive. Safe from any thread; two loads, no lock.
+    static bool IsAlive(ObjectId id)
+    {
+        using namespace ObjectDetail;
+        if (id.generation == 0 || (id.index >> kChunkBits) >= kMaxChunks) {
+            return false;
+        }
+        const std::atomic<std::uint32_t>* chunk =
+            gGenerationChunks[id.index >> kChunkBits].load(std::memory_order_acquire);
+        return chunk != nullptr &&
+               chunk[id.index & (kChunkSize - 1)].load(std::memory_order_acquire) == id.generation;
+    }
 
 protected:
     Object();

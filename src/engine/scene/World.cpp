@@ -13,13 +13,6 @@ namespace {
 
 World* gCurrent = nullptr;
 
-enum Pass
-{
-    kFixedPass,
-    kUpdatePass,
-    kLatePass,
-};
-
 // A snapshot of an object's children: a hook may move a child away (or add one) while they are walked,
 // and a child that has moved away is then no longer this walk's to visit. Memory is only released in
 // the cleanup phase, never during a walk, so the pointers stay valid.
@@ -180,37 +173,160 @@ void World::RunStartPhase()
         }
         component->_started = true;
         CallHook(*component, "Start", [component]() { component->Start(); });
+        if (component->_live && !component->IsDestroyed()) {
+            JoinPasses(*component);
+        }
     }
 }
 
 void World::RunUpdatePass(int pass)
 {
-    std::vector<Component*>& list = _passLists[pass];
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (component == nullptr || !component->_live || !component->_started || component->IsDestroyed()) {
+    _walkingPass = true;
+    switch (pass) {
+    case kFixedPass:
+        WalkPass<kFixedPass>();
+        break;
+    case kUpdatePass:
+        WalkPass<kUpdatePass>();
+        break;
+    default:
+        WalkPass<kLatePass>();
+        break;
+    }
+    _walkingPass = false;
+    FlushJoins();
+}
+
+// The list's storage cannot move during the walk (joins wait for its end), so the loop keeps its own
+// pointer and count; an entry emptied by a hook is skipped.
+template <World::Pass P>
+void World::WalkPass()
+{
+    static constexpr const char* kHookNames[] = {"FixedUpdate", "Update", "LateUpdate"};
+    Component* const* const entries = _passLists[P].data();
+    const std::size_t count = _passLists[P].size();
+    std::size_t i = 0;
+    while (i < count) {
+        Component* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = entries[i];
+                if (current == nullptr) {
+                    continue;
+                }
+                if constexpr (P == kFixedPass) {
+                    current->FixedUpdate();
+                } else if constexpr (P == kUpdatePass) {
+                    current->Update();
+                } else {
+                    current->LateUpdate();
+                }
+            }
+        } catch (...) {
+            Log::ErrorF("{0} on \"{1}\" failed: {2}", kHookNames[P], current->Name(),
+                        DescribeError(std::current_exception()));
+            ++i;
+        }
+    }
+}
+
+void World::MarkComponentDestroyed(Component& component)
+{
+    component._destroyRequested = true;
+    component.MarkDestroyed();
+    LeavePasses(component);
+}
+
+bool World::HasPassSlot(const Component& component, int pass) const
+{
+    return component._passEpoch[pass] == _passEpochs[pass] &&
+           component._passSlot[pass] < _passLists[pass].size();
+}
+
+void World::JoinPasses(Component& component)
+{
+    bool deferred = false;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!component._wants[pass]) {
             continue;
         }
-        bool stillWanted = true;
-        switch (pass) {
-        case kFixedPass:
-            CallHook(*component, "FixedUpdate", [component]() { component->FixedUpdate(); });
-            stillWanted = component->_wantsFixedUpdate;
-            break;
-        case kUpdatePass:
-            CallHook(*component, "Update", [component]() { component->Update(); });
-            stillWanted = component->_wantsUpdate;
-            break;
-        default:
-            CallHook(*component, "LateUpdate", [component]() { component->LateUpdate(); });
-            stillWanted = component->_wantsLateUpdate;
-            break;
+        if (HasPassSlot(component, pass)) {
+            Component*& entry = _passLists[pass][component._passSlot[pass]];
+            if (entry == nullptr) {
+                entry = &component; // back into its kept place
+                --_deadInPass[pass];
+            }
+        } else if (_walkingPass) {
+            deferred = true;
+        } else {
+            InsertIntoPass(component, pass);
         }
-        // The hook may have destroyed things and so changed nothing here: the list only grows during a pass.
-        if (!stillWanted && list[i] == component) {
-            list[i] = nullptr;
+    }
+    if (deferred) {
+        _pendingJoins.push_back(&component);
+    }
+}
+
+void World::LeavePasses(Component& component)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        if (HasPassSlot(component, pass)) {
+            Component*& entry = _passLists[pass][component._passSlot[pass]];
+            if (entry == &component) {
+                entry = nullptr;
+                ++_deadInPass[pass];
+            }
+        }
+    }
+}
+
+void World::LeavePass(Component& component, int pass)
+{
+    component._wants[pass] = false;
+    if (HasPassSlot(component, pass)) {
+        Component*& entry = _passLists[pass][component._passSlot[pass]];
+        if (entry == &component) {
+            entry = nullptr;
             ++_deadInPass[pass];
+        }
+    }
+}
+
+// Newly started components come last in attach order and are appended; any other joins by a rebuild of
+// the list (nulls dropped, the component put in its place, a new epoch).
+void World::InsertIntoPass(Component& component, int pass)
+{
+    std::vector<Component*>& list = _passLists[pass];
+    if (component._order > _passLastOrder[pass]) {
+        component._passSlot[pass] = static_cast<std::uint32_t>(list.size());
+        component._passEpoch[pass] = _passEpochs[pass];
+        list.push_back(&component);
+        _passLastOrder[pass] = component._order;
+        return;
+    }
+    std::erase(list, nullptr);
+    const auto place =
+        std::upper_bound(list.begin(), list.end(), component._order,
+                         [](std::uint64_t order, const Component* c) { return order < c->_order; });
+    list.insert(place, &component);
+    ++_passEpochs[pass];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i]->_passSlot[pass] = static_cast<std::uint32_t>(i);
+        list[i]->_passEpoch[pass] = _passEpochs[pass];
+    }
+    _deadInPass[pass] = 0;
+}
+
+void World::FlushJoins()
+{
+    if (_pendingJoins.empty()) {
+        return;
+    }
+    std::vector<Component*> joins;
+    joins.swap(_pendingJoins);
+    for (Component* component : joins) {
+        if (component->_live && component->_started && !component->IsDestroyed()) {
+            JoinPasses(*component);
         }
     }
 }
@@ -220,15 +336,11 @@ void World::RunUpdatePass(int pass)
 void World::OnComponentAttached(Component& component)
 {
     component._slot = _components.size();
+    component._order = _nextOrder++;
     _components.push_back(&component);
-    for (int pass = 0; pass < 3; ++pass) {
-        component._passSlot[pass] = _passLists[pass].size();
-        _passLists[pass].push_back(&component);
-    }
     SceneObject& owner = component.Owner();
     if (owner.IsDestroyed()) {
-        component.MarkDestroyed();
-        component._destroyRequested = true;
+        MarkComponentDestroyed(component);
         return;
     }
     if (!_wakeBatches.empty()) {
@@ -248,13 +360,9 @@ void World::UnregisterComponent(Component& component)
         _components[component._slot] = nullptr;
         ++_deadComponents;
     }
-    for (int pass = 0; pass < 3; ++pass) {
-        auto& list = _passLists[pass];
-        const std::size_t slot = component._passSlot[pass];
-        if (slot < list.size() && list[slot] == &component) {
-            list[slot] = nullptr;
-            ++_deadInPass[pass];
-        }
+    LeavePasses(component);
+    if (!_pendingJoins.empty()) {
+        std::erase(_pendingJoins, &component);
     }
     _queuedForDestroy.erase(&component);
 }
@@ -277,6 +385,8 @@ void World::EnableComponent(Component& component)
     component._live = true;
     if (!component._started) {
         _pendingStart.emplace_back(&component);
+    } else {
+        JoinPasses(component);
     }
     CallHook(component, "OnEnable", [&component]() { component.OnEnable(); });
 }
@@ -287,6 +397,7 @@ void World::DisableComponent(Component& component)
         return;
     }
     component._live = false;
+    LeavePasses(component);
     CallHook(component, "OnDisable", [&component]() { component.OnDisable(); });
 }
 
@@ -401,8 +512,7 @@ void World::MarkTreeDestroyed(SceneObject& object)
 {
     object.MarkDestroyed();
     for (auto& component : object._components) {
-        component->_destroyRequested = true;
-        component->MarkDestroyed();
+        MarkComponentDestroyed(*component);
     }
     for (auto& child : object._transform._children) {
         MarkTreeDestroyed(*child);
@@ -423,12 +533,12 @@ void World::Destroy(Object& object, float delaySeconds)
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         MarkTreeDestroyed(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
-        component->_destroyRequested = true;
-        component->MarkDestroyed();
+        MarkComponentDestroyed(*component);
     } else {
         object.MarkDestroyed();
     }
-    _pendingDestroys.push_back(PendingDestroy{&object, object.Id(), -std::numeric_limits<double>::infinity()});
+    _pendingDestroys.push_back(
+        PendingDestroy{&object, object.Id(), -std::numeric_limits<double>::infinity()});
     _queuedForDestroy.insert(&object);
     _routines.StopInactive();
 }
@@ -632,8 +742,7 @@ void World::DestroyNow(Object& object)
         _queuedForDestroy.erase(&object);
         return;
     }
-    component->_destroyRequested = true;
-    component->MarkDestroyed();
+    MarkComponentDestroyed(*component);
     _routines.StopAll(*component);
     DisableComponent(*component);
     if (component->_awoken && !component->_destroyHooksDone) {
@@ -666,8 +775,10 @@ void World::CompactComponents()
             continue;
         }
         std::erase(list, nullptr);
+        ++_passEpochs[pass]; // the places kept for components that are out go
         for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->_passSlot[pass] = i;
+            list[i]->_passSlot[pass] = static_cast<std::uint32_t>(i);
+            list[i]->_passEpoch[pass] = _passEpochs[pass];
         }
         _deadInPass[pass] = 0;
     }
@@ -741,6 +852,7 @@ std::vector<Scene*> World::LoadedScenes() const
 
 void World::AddSceneLoadedListener(Delegate<void(Scene&)> listener)
 {
+    std::erase_if(_sceneLoadedListeners, [](const auto& known) { return !known.IsAlive(); });
     _sceneLoadedListeners.push_back(std::move(listener));
 }
 
@@ -833,8 +945,10 @@ void World::BuildScene(SceneRequest& request)
     CloseWakeBatch(batch);
 
     auto listeners = _sceneLoadedListeners;
+    bool metDead = false;
     for (auto& listener : listeners) {
         if (!listener.IsAlive()) {
+            metDead = true;
             continue;
         }
         try {
@@ -842,6 +956,9 @@ void World::BuildScene(SceneRequest& request)
         } catch (...) {
             Log::ErrorF("A scene-loaded listener failed: {0}", DescribeError(std::current_exception()));
         }
+    }
+    if (metDead) {
+        std::erase_if(_sceneLoadedListeners, [](const auto& known) { return !known.IsAlive(); });
     }
     if (request.onLoaded) {
         try {

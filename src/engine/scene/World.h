@@ -21,8 +21,18 @@
 //  11. present    the Present frame hooks (drawing)
 // Components and routines added during a pass first run in the next frame's pass. Update passes walk the
 // components in the order they were added. An exception escaping a hook is logged with the object's name
-// and the pass goes on with the next component. Activating or deactivating a tree walks the children an
-// object had when the walk reached it, skipping any that a hook has meanwhile moved elsewhere.
+// and the pass goes on with the next component.
+//
+// The fixed, update and late passes walk lists that hold only the components due for that hook: started,
+// enabled, active in the hierarchy and not destroyed, and not opted out by the default hook. A component
+// leaves the lists at once when it stops being due (its entry is emptied; a hook may do this to any
+// component, itself included, and the running pass then skips it), and joins them when it becomes due:
+// after its Start, or when enabled again. One enabled again while a pass runs is due from the next pass
+// on (in the running one too when it left it only moments before, its place being kept until the lists
+// are compacted at the end of the frame). Each pass is one loop of virtual calls with one exception
+// handler around it, which resumes the loop at the next component. Activating or deactivating a tree walks
+// the children an object had when the walk reached it, skipping any that a hook has meanwhile moved
+// elsewhere.
 //
 // Scenes are C++ builders registered by name; the registration order is the build index (0 is the first
 // scene). LoadScene completes in the cleanup phase of the next frame (never the frame it was asked in):
@@ -144,9 +154,11 @@ public:
     // Loaded scenes in load order (the kept scene is not among them).
     std::vector<Scene*> LoadedScenes() const;
     Scene& KeptScene() { return *_keptScene; }
-    // Told about every scene that finishes loading; removed by equality.
+    // Told about every scene that finishes loading; removed by equality. Listeners whose target has been
+    // destroyed are skipped and dropped (when a scene finishes loading, and when one is added).
     void AddSceneLoadedListener(Delegate<void(Scene&)> listener);
     void RemoveSceneLoadedListener(const Delegate<void(Scene&)>& listener);
+    std::size_t SceneLoadedListenerCount() const { return _sceneLoadedListeners.size(); }
 
     // ---- application ----
     // OnApplicationFocus(focused) to every enabled component of an active object, when focus changes.
@@ -174,6 +186,13 @@ private:
     friend class Component;
     friend class Transform;
     friend class TemplateRegistry;
+
+    enum Pass
+    {
+        kFixedPass,
+        kUpdatePass,
+        kLatePass,
+    };
 
     struct FrameHook
     {
@@ -214,6 +233,16 @@ private:
     void RunHooks(FramePhase phase);
     void RunStartPhase();
     void RunUpdatePass(int pass);
+    template <Pass P>
+    void WalkPass();
+    void MarkComponentDestroyed(Component& component);
+    // Pass-list membership (see the rules above).
+    void JoinPasses(Component& component);
+    void LeavePasses(Component& component);
+    void LeavePass(Component& component, int pass); // for good: the default hooks opt out
+    void InsertIntoPass(Component& component, int pass);
+    void FlushJoins();
+    bool HasPassSlot(const Component& component, int pass) const;
     void RunCleanup();
     void RunDueDestroys(bool everything);
     void DestroyNow(Object& object);
@@ -247,9 +276,16 @@ private:
     int _nextSceneHandle = 1;
 
     std::vector<Component*> _components; // every attached component, in the order added; null once gone
-    // Per pass (fixed, update, late): the components that still want that hook; null once gone or opted out.
+    // Per pass (fixed, update, late): the components due for that hook, in the order attached; an entry is
+    // null while its component is out. The layout of a list changes only outside passes (appends, and
+    // rebuilds, which count a new epoch).
     std::vector<Component*> _passLists[3];
     std::size_t _deadInPass[3] = {};
+    std::uint32_t _passEpochs[3] = {1, 1, 1};
+    std::uint64_t _passLastOrder[3] = {};
+    bool _walkingPass = false;
+    std::vector<Component*> _pendingJoins; // became due while a pass ran: joined when it ends
+    std::uint64_t _nextOrder = 1;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<PendingDestroy> _pendingDestroys;
     std::unordered_set<const Object*> _queuedForDestroy; // in _pendingDestroys and not yet released

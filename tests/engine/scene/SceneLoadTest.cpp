@@ -117,7 +117,7 @@ public:
     void OnSceneLoaded(Scene& scene) { seen.push_back(scene.Name()); }
 };
 
-TEST(SceneLoad, ListenersAreRemovedByEqualityAndSkippedOnceDead)
+TEST(SceneLoad, ListenersAreRemovedByEqualityAndSkippedAndDroppedOnceDead)
 {
     Scenes s;
     auto& factory = s.world.CreateObject("factory").AddComponent<LevelFactory>();
@@ -135,7 +135,7 @@ TEST(SceneLoad, ListenersAreRemovedByEqualityAndSkippedOnceDead)
     Destroy(&doomed.Owner());
     s.world.LoadScene("Battle", LoadSceneMode::Additive);
     s.test.Step(); // the dead listener is skipped: no crash, no call
-    SUCCEED();
+    EXPECT_EQ(s.world.SceneLoadedListenerCount(), 0u) << "and dropped";
 }
 
 TEST(SceneLoad, FindsAcrossScenesHonourTheInactiveFlag)

@@ -242,7 +242,7 @@ public:
     std::vector<int> values;
 };
 
-TEST_F(EventSystemTest, AListenerWhoseTargetWasDestroyedIsSkippedButStillRemovable)
+TEST_F(EventSystemTest, AListenerWhoseTargetWasDestroyedIsSkippedAndPruned)
 {
     Engine::World world;
     Gauge& gauge = world.CreateObject("Gauge").AddComponent<Gauge>();
@@ -255,12 +255,62 @@ TEST_F(EventSystemTest, AListenerWhoseTargetWasDestroyedIsSkippedButStillRemovab
     Engine::Destroy(&gauge.Owner());
     bus.BroadcastEvent(1, 2); // the memory is still there until the frame ends: the call must be skipped
     EXPECT_EQ(gauge.values, (std::vector<int>{1}));
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 1u) << "the broadcast that met it pruned it";
     world.Step(0.02f); // now it is gone
     bus.BroadcastEvent(1, 3);
     EXPECT_EQ(journal, (std::vector<std::string>{"after:1", "after:2", "after:3"}));
 
-    EXPECT_TRUE(bus.RemoveEventListener(1, IntHandler(&after, &Recorder::OnInt)));
-    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 1u); // the dead one stays until removed
+    // A key whose listeners have all died leaves the table, as after its last unsubscribe.
+    Gauge& other = world.CreateObject("Other").AddComponent<Gauge>();
+    bus.ListenToEvent(2, IntHandler(&other, &Gauge::OnValue));
+    Engine::Destroy(&other.Owner());
+    bus.BroadcastEvent(2, 1);
+    EXPECT_FALSE(bus.EventMessenger().HasEntry(2));
+    bus.ListenToEvent(2, PlainHandler(&after, &Recorder::OnPlain));
+    bus.BroadcastEvent(2);
+    EXPECT_EQ(journal.back(), "after");
+}
+
+// Objects that die subscribed, one after another, on an id nobody broadcasts: each subscribe or
+// unsubscribe builds the chain without them.
+TEST_F(EventSystemTest, AChainDoesNotGrowWithListenersThatDiedSubscribed)
+{
+    Engine::World world;
+    Recorder keeper = Make("keeper");
+    bus.ListenToEvent(1, IntHandler(&keeper, &Recorder::OnInt));
+    for (int i = 0; i < 50; ++i) {
+        Gauge& gauge = world.CreateObject("Gauge").AddComponent<Gauge>();
+        bus.ListenToEvent(1, IntHandler(&gauge, &Gauge::OnValue));
+        Engine::Destroy(&gauge.Owner());
+        world.Step(0.02f);
+    }
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 2u) << "the keeper and the one that died last";
+    EXPECT_TRUE(bus.RemoveEventListener(1, IntHandler(&keeper, &Recorder::OnInt)));
+    EXPECT_FALSE(bus.EventMessenger().HasEntry(1));
+}
+
+// A handler that destroys a later handler's target: that one is skipped in the running broadcast, which
+// still walks the chain it started with, and the chain the handler installed meanwhile is the one kept.
+TEST_F(EventSystemTest, PruningKeepsTheRunningBroadcastsChainAndChangesMadeDuringIt)
+{
+    Engine::World world;
+    Gauge& doomed = world.CreateObject("Doomed").AddComponent<Gauge>();
+    Recorder added = Make("added"), last = Make("last");
+    bus.ListenToEvent(1, IntHandler([&](int v) {
+                          journal.push_back("first:" + std::to_string(v));
+                          if (v == 1) {
+                              Engine::Destroy(&doomed.Owner());
+                              bus.ListenToEvent(1, IntHandler(&added, &Recorder::OnInt));
+                          }
+                      }));
+    bus.ListenToEvent(1, IntHandler(&doomed, &Gauge::OnValue));
+    bus.ListenToEvent(1, IntHandler(&last, &Recorder::OnInt));
+
+    bus.BroadcastEvent(1, 1);
+    EXPECT_TRUE(doomed.values.empty());
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 3u) << "first, last and added";
+    bus.BroadcastEvent(1, 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:1", "last:1", "first:2", "last:2", "added:2"}));
 }
 
 class FakeProvider final : public IServiceProvider

@@ -207,19 +207,36 @@ public:
     int ticks = 0;
 };
 
-TEST_F(TaskSystemTest, AnActionWhoseTargetWasDestroyedIsSkipped)
+// Dead actions are skipped, then unregistered as UnRegisterUpdateTask would: the last entry takes the
+// freed slot.
+TEST_F(TaskSystemTest, AnActionWhoseTargetWasDestroyedIsSkippedThenUnregistered)
 {
     tasks.EnableUpdate();
     Ticker& ticker = world.CreateObject("Ticker").AddComponent<Ticker>();
+    RegisterSteps("ab");
     tasks.RegisterUpdateTask(Action(&ticker, &Ticker::Tick));
-    RegisterSteps("a");
+    tasks.RegisterUpdateTask(ActionOf(StepNamed('a')));
+    tasks.RegisterUpdateTask(Action(&ticker, &Ticker::Tick));
+    tasks.RegisterUpdateTask(ActionOf(StepNamed('b'))); // a b T a T b
     Frame();
-    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_EQ(ticker.ticks, 2);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "a", "b"}));
 
     Engine::Destroy(&ticker.Owner());
+    Frame(); // skipped; then the first goes (the last entry, b, takes its slot), then the second, now last
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "a", "b"}));
+    EXPECT_EQ(tasks.UpdateCount(), 4);
     Frame();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "b", "a"}));
+
+    // The late and fixed lists prune the same way.
+    Ticker& other = world.CreateObject("Other").AddComponent<Ticker>();
+    tasks.RegisterLateUpdateTask(Action(&other, &Ticker::Tick));
+    tasks.RegisterFixedUpdateTask(Action(&other, &Ticker::Tick));
+    Engine::Destroy(&other.Owner());
     Frame();
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "a", "a"}));
+    EXPECT_EQ(tasks.LateUpdateCount(), 0);
+    EXPECT_EQ(tasks.FixedUpdateCount(), 0);
 }
 
 TEST_F(TaskSystemTest, DelaysCountScaledTimeAndNextFrameCallsWait)

@@ -13,7 +13,12 @@
 // - Delivery runs on the caller's thread, before Broadcast returns, in subscription order, over the chain
 //   in force when the broadcast started: handlers subscribed or unsubscribed meanwhile change the table at
 //   once but not the running broadcast. A handler that throws stops the broadcast; the exception reaches
-//   the broadcaster and the table is unchanged. Handlers whose target was destroyed are skipped.
+//   the broadcaster and the table is unchanged.
+// - Handlers whose target was destroyed are skipped and pruned: a broadcast that met one replaces the
+//   key's chain (when its handlers have not replaced it meanwhile) by one without the dead handlers, and
+//   every chain built for a subscribe or unsubscribe leaves out those dead by then. A key whose handlers
+//   are all gone leaves the table, as after its last unsubscribe. A chain thus never grows with listeners
+//   that died subscribed.
 // - A handler subscribed twice runs twice; unsubscribing takes out its last occurrence. Equality is the
 //   delegate's: the same target and the same member function.
 // - Main thread only; no locks.
@@ -100,17 +105,19 @@ public:
     void Broadcast(const T& eventType, const Data::EventArguments& arguments)
     {
         OnBroadcasting(eventType);
-        const auto* found = eventTable.Find(eventType);
+        const ChainPtr* found = eventTable.Find(eventType);
         if (found == nullptr)
             return;
-        if (*found == nullptr || (*found)->ArgumentTypes() != arguments.Types()) {
-            throw CreateBroadcastSignatureException(eventType);
+        const Data::HandlerChain* chain = found->get();
+        if (chain == nullptr || !chain->Fits(arguments)) [[unlikely]] {
+            ThrowBroadcastSignature(eventType);
         }
-        const Data::HandlerChain& chain = **found;
         // Chains replaced while handlers run are kept until the outermost broadcast ends, so this one stays
         // valid however its handlers change the table.
         const BroadcastScope scope(*this);
-        chain.Invoke(arguments);
+        if (!chain->Invoke(arguments)) [[unlikely]] {
+            PruneDead(eventType, *chain);
+        }
     }
 
     // Removes every key with its listeners.
@@ -134,7 +141,7 @@ public:
 
     // Whether the key has an entry (with or without a chain).
     bool HasEntry(const T& eventType) const { return eventTable.Find(eventType) != nullptr; }
-    // Handlers subscribed to the key, dead ones included.
+    // Handlers subscribed to the key, including any that died since the chain was last pruned.
     std::size_t ListenerCount(const T& eventType) const
     {
         const auto* found = eventTable.Find(eventType);
@@ -202,7 +209,8 @@ private:
         }
 
     private:
-        struct DenseSlot
+        // A power-of-two size keeps the broadcast's bounds check free of a division.
+        struct alignas(32) DenseSlot
         {
             bool present = false;
             ChainPtr chain;
@@ -211,9 +219,11 @@ private:
         // The array index of a key that lives in the array.
         static std::optional<std::size_t> DenseIndex(const T& key)
         {
-            if constexpr (std::is_integral_v<T>) {
-                if (key >= 0 && static_cast<std::size_t>(key) < DENSE_KEYS)
-                    return static_cast<std::size_t>(key);
+            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                // One unsigned comparison: negative keys wrap past the range.
+                const auto index = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(key));
+                if (index < DENSE_KEYS)
+                    return index;
             }
             return std::nullopt;
         }
@@ -231,8 +241,8 @@ private:
         }
         ~BroadcastScope()
         {
-            if (--_messenger._broadcastDepth == 0)
-                _messenger._retired.clear();
+            if (--_messenger._broadcastDepth == 0 && !_messenger._retired.empty()) [[unlikely]]
+                _messenger.ReleaseRetired();
         }
         BroadcastScope(const BroadcastScope&) = delete;
         BroadcastScope& operator=(const BroadcastScope&) = delete;
@@ -242,6 +252,13 @@ private:
     };
 
     void Replace(ChainPtr& slot, ChainPtr chain) { Retire(std::exchange(slot, std::move(chain))); }
+
+    // The broadcast's rare paths stay out of its way.
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowBroadcastSignature(const T& eventType) const
+    {
+        throw CreateBroadcastSignatureException(eventType);
+    }
+    [[gnu::noinline]] void ReleaseRetired() { _retired.clear(); }
 
     void Retire(ChainPtr chain)
     {
@@ -290,6 +307,17 @@ private:
     }
 
     void OnBroadcasting(const T&) {}
+
+    // After a broadcast that met dead handlers: the key's chain, if it is still the one that ran, is
+    // replaced by one without them, and a key left without handlers goes.
+    [[gnu::noinline]] void PruneDead(const T& eventType, const Data::HandlerChain& ran)
+    {
+        ChainPtr* slot = eventTable.Find(eventType);
+        if (slot == nullptr || slot->get() != &ran)
+            return;
+        Replace(*slot, ran.WithoutDead());
+        OnListenerRemoved(eventType);
+    }
 
     BroadcastException CreateBroadcastSignatureException(const T& eventType) const
     {

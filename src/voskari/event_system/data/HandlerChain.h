@@ -8,8 +8,13 @@
 // EventArguments, typed by the list of the values' plain types (references and const dropped); it fits a
 // chain whose handlers take those plain types, each by value or by const reference.
 //
-// Handlers whose target has been destroyed stay in the chain (removal by equality still finds them) but
-// are skipped, never called.
+// Handlers whose target has been destroyed are skipped, never called, and leave the chains: a chain made
+// by Appended or Without leaves out every handler that is dead by then (a handler being added is kept
+// even when dead, so that adding always leaves a chain), and WithoutDead makes the chain the bus puts in
+// place when a broadcast has met dead handlers.
+//
+// A broadcast costs one type test (a pointer comparison in the common case) and one call through the
+// chain's invoker, which walks the handlers and calls each live one directly.
 #pragma once
 
 #include "engine/delegate/Delegate.h"
@@ -58,21 +63,43 @@ public:
     // typeid of the handlers' delegate type.
     virtual const std::type_info& HandlerType() const = 0;
     // typeid(TypeList<plain argument types...>), what a fitting broadcast carries.
-    virtual const std::type_info& ArgumentTypes() const = 0;
-    virtual std::size_t Size() const = 0;
+    const std::type_info& ArgumentTypes() const { return *_argumentTypes; }
+    bool Fits(const EventArguments& arguments) const
+    {
+        return _argumentTypes == &arguments.Types() || *_argumentTypes == arguments.Types();
+    }
+    std::size_t Size() const { return _size; }
 
-    // A new chain of this chain's handlers followed by those of tail, which has the same handler type.
+    // A new chain of this chain's live handlers followed by those of tail (kept whether alive or not),
+    // which has the same handler type.
     virtual std::shared_ptr<const HandlerChain> Appended(const HandlerChain& tail) const = 0;
     // Index of the last handler equal to the first handler of probe (same handler type); -1 when none is.
     virtual std::ptrdiff_t LastIndexOf(const HandlerChain& probe) const = 0;
-    // A new chain without the handler at index; nullptr when nothing would be left.
+    // A new chain of the live handlers but the one at index; nullptr when nothing would be left.
     virtual std::shared_ptr<const HandlerChain> Without(std::size_t index) const = 0;
+    // A new chain of the live handlers; nullptr when none is.
+    virtual std::shared_ptr<const HandlerChain> WithoutDead() const = 0;
 
     // Calls every live handler in order with the values of arguments, which must fit ArgumentTypes().
-    // An exception from a handler leaves the handlers behind it uncalled and passes on.
-    virtual void Invoke(const EventArguments& arguments) const = 0;
+    // An exception from a handler leaves the handlers behind it uncalled and passes on. Returns false
+    // when a dead handler was skipped.
+    bool Invoke(const EventArguments& arguments) const { return _invoke(*this, arguments.Values()); }
 
     std::string HandlerTypeName() const { return TypeName(HandlerType()); }
+
+protected:
+    using Invoker = bool (*)(const HandlerChain& chain, const void* values);
+
+    HandlerChain(const std::type_info& argumentTypes, Invoker invoke, std::size_t size)
+        : _argumentTypes(&argumentTypes), _invoke(invoke), _size(size)
+    {}
+    HandlerChain(const HandlerChain&) = delete;
+    HandlerChain& operator=(const HandlerChain&) = delete;
+
+private:
+    const std::type_info* _argumentTypes;
+    Invoker _invoke;
+    std::size_t _size;
 };
 
 template <class... Args>
@@ -87,23 +114,21 @@ public:
     using Handler = Engine::Delegate<void(Args...)>;
     using Values = std::tuple<const std::remove_cvref_t<Args>&...>;
 
-    explicit TypedHandlerChain(Handler handler) { _handlers.push_back(std::move(handler)); }
-    explicit TypedHandlerChain(std::vector<Handler> handlers) : _handlers(std::move(handlers)) {}
+    explicit TypedHandlerChain(Handler handler) : TypedHandlerChain(std::vector<Handler>{std::move(handler)})
+    {}
+    explicit TypedHandlerChain(std::vector<Handler> handlers)
+        : HandlerChain(typeid(TypeList<std::remove_cvref_t<Args>...>), &InvokeAll, handlers.size()),
+          _handlers(std::move(handlers))
+    {}
 
     const std::type_info& HandlerType() const override { return typeid(Handler); }
-    const std::type_info& ArgumentTypes() const override
-    {
-        return typeid(TypeList<std::remove_cvref_t<Args>...>);
-    }
-    std::size_t Size() const override { return _handlers.size(); }
     const std::vector<Handler>& Handlers() const { return _handlers; }
 
     std::shared_ptr<const HandlerChain> Appended(const HandlerChain& tail) const override
     {
         const auto& more = static_cast<const TypedHandlerChain&>(tail)._handlers;
-        std::vector<Handler> handlers;
-        handlers.reserve(_handlers.size() + more.size());
-        handlers.insert(handlers.end(), _handlers.begin(), _handlers.end());
+        std::vector<Handler> handlers = LiveHandlers(_handlers.size());
+        handlers.reserve(handlers.size() + more.size());
         handlers.insert(handlers.end(), more.begin(), more.end());
         return std::make_shared<const TypedHandlerChain>(std::move(handlers));
     }
@@ -122,26 +147,49 @@ public:
 
     std::shared_ptr<const HandlerChain> Without(std::size_t index) const override
     {
-        if (_handlers.size() <= 1)
-            return nullptr;
-        std::vector<Handler> handlers;
-        handlers.reserve(_handlers.size() - 1);
-        for (std::size_t i = 0; i < _handlers.size(); ++i) {
-            if (i != index)
-                handlers.push_back(_handlers[i]);
-        }
-        return std::make_shared<const TypedHandlerChain>(std::move(handlers));
+        return MakeChain(LiveHandlers(index));
     }
 
-    void Invoke(const EventArguments& arguments) const override
+    std::shared_ptr<const HandlerChain> WithoutDead() const override
     {
-        const auto& values = *static_cast<const Values*>(arguments.Values());
-        for (const Handler& handler : _handlers) {
-            std::apply(handler, values); // a dead or empty delegate does nothing
-        }
+        return MakeChain(LiveHandlers(_handlers.size()));
     }
 
 private:
+    static bool InvokeAll(const HandlerChain& chain, const void* values)
+    {
+        const auto& self = static_cast<const TypedHandlerChain&>(chain);
+        const auto& arguments = *static_cast<const Values*>(values);
+        bool allAlive = true;
+        for (const Handler& handler : self._handlers) {
+            if (!handler.IsAlive()) {
+                allAlive = false;
+                continue;
+            }
+            std::apply([&handler](const auto&... value) { handler.InvokeAlive(value...); }, arguments);
+        }
+        return allAlive;
+    }
+
+    // The live handlers in order, leaving out the one at skip (none when skip is out of range).
+    std::vector<Handler> LiveHandlers(std::size_t skip) const
+    {
+        std::vector<Handler> handlers;
+        handlers.reserve(_handlers.size());
+        for (std::size_t i = 0; i < _handlers.size(); ++i) {
+            if (i != skip && _handlers[i].IsAlive())
+                handlers.push_back(_handlers[i]);
+        }
+        return handlers;
+    }
+
+    static std::shared_ptr<const HandlerChain> MakeChain(std::vector<Handler> handlers)
+    {
+        if (handlers.empty())
+            return nullptr;
+        return std::make_shared<const TypedHandlerChain>(std::move(handlers));
+    }
+
     std::vector<Handler> _handlers;
 };
 

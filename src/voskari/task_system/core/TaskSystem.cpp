@@ -108,18 +108,36 @@ int TaskSystem::Register(std::vector<Action>& array, int& count, int growth, Act
 void TaskSystem::UnRegister(std::vector<Action>& array, int& count, const Action& action)
 {
     for (int i = 0; i < count; ++i) {
-        if (!(array[static_cast<std::size_t>(i)] == action))
-            continue;
-        --count;
-        Action& slot = array[static_cast<std::size_t>(i)];
-        if (_passDepth > 0)
-            _retiredActions.push_back(slot);
-        if (i == count) {
-            slot = Action();
-        } else {
-            slot = array[static_cast<std::size_t>(count)];
+        if (array[static_cast<std::size_t>(i)] == action) {
+            RemoveAt(array, count, i);
+            return;
         }
-        return;
+    }
+}
+
+void TaskSystem::RemoveAt(std::vector<Action>& array, int& count, int index)
+{
+    --count;
+    Action& slot = array[static_cast<std::size_t>(index)];
+    if (_passDepth > 0)
+        _retiredActions.push_back(slot);
+    if (index == count) {
+        slot = Action();
+    } else {
+        slot = array[static_cast<std::size_t>(count)];
+    }
+}
+
+// Each dead entry is unregistered in index order; the entry moved into a freed slot is looked at next.
+void TaskSystem::PruneDead(std::vector<Action>& array, int& count)
+{
+    for (int i = 0; i < count;) {
+        const Action& action = array[static_cast<std::size_t>(i)];
+        if (!action.IsEmpty() && !action.IsAlive()) {
+            RemoveAt(array, count, i);
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -170,21 +188,32 @@ void TaskSystem::DisableUpdate()
 }
 
 // The passes index the arrays afresh for every call: an action may grow a list (a new array) or move
-// entries. What it replaces is retired until the pass ends, so the entry being called stays valid.
+// entries. What it replaces is retired until the pass ends, so the entry being called stays valid. A pass
+// that met a dead action prunes its list when it has called the others (not after a failure, which
+// leaves the lists as they are).
 void TaskSystem::Update()
 {
     if (_updateEnable) {
         const PassScope pass(*this);
         const int count = _updateCount;
+        bool metDead = false;
         try {
             for (int i = 0; i < count; ++i) {
                 const Action& action = _updateArray[static_cast<std::size_t>(i)];
-                if (!action.IsEmpty())
-                    action();
+                if (action.IsEmpty())
+                    continue;
+                if (!action.IsAlive()) {
+                    metDead = true;
+                    continue;
+                }
+                action.InvokeAlive();
             }
         } catch (...) {
+            metDead = false;
             LogFailure("per-frame");
         }
+        if (metDead)
+            PruneDead(_updateArray, _updateCount);
     }
     if (_isUpdateTimer) {
         AdvanceTimers(static_cast<double>(Engine::Time::DeltaTime()));
@@ -197,13 +226,22 @@ void TaskSystem::LateUpdate()
         return;
     const PassScope pass(*this);
     const int count = _lateUpdateCount;
+    bool metDead = false;
     try {
         for (int i = 0; i < count; ++i) {
-            _lateUpdateArray[static_cast<std::size_t>(i)]();
+            const Action& action = _lateUpdateArray[static_cast<std::size_t>(i)];
+            if (action.IsAlive()) {
+                action.InvokeAlive();
+            } else if (!action.IsEmpty()) {
+                metDead = true;
+            }
         }
     } catch (...) {
+        metDead = false;
         LogFailure("late");
     }
+    if (metDead)
+        PruneDead(_lateUpdateArray, _lateUpdateCount);
 }
 
 void TaskSystem::FixedUpdate()
@@ -211,13 +249,22 @@ void TaskSystem::FixedUpdate()
     if (!_updateEnable)
         return;
     const PassScope pass(*this);
+    bool metDead = false;
     try {
         for (int i = 0; i < _fixedUpdateCount; ++i) {
-            _fixedUpdateArray[static_cast<std::size_t>(i)]();
+            const Action& action = _fixedUpdateArray[static_cast<std::size_t>(i)];
+            if (action.IsAlive()) {
+                action.InvokeAlive();
+            } else if (!action.IsEmpty()) {
+                metDead = true;
+            }
         }
     } catch (...) {
+        metDead = false;
         LogFailure("fixed-step");
     }
+    if (metDead)
+        PruneDead(_fixedUpdateArray, _fixedUpdateCount);
 }
 
 void TaskSystem::AdvanceTimers(double /*deltaTime*/)

@@ -17,7 +17,10 @@
 // - LateUpdate: the late count is read once and its entries called in index order.
 // - FixedUpdate (per fixed step): the fixed entries are called in index order, the count read before each.
 // An action that throws ends its list's pass for that frame; the error goes to the log, the lists stay as
-// they are and the next frame runs them all again. An action whose target has been destroyed is skipped.
+// they are and the next frame runs them all again. An action whose target has been destroyed is skipped,
+// and once the pass has called the others it is unregistered as UnRegister* would (the swap-with-last
+// removal, dead entries taken in index order), so a list does not keep what died registered; the next
+// frame's order follows those moves.
 // Removing late or fixed entries while their own pass runs is memory-safe, but which entries that pass
 // then calls is not defined; nothing does it.
 //
@@ -108,6 +111,10 @@ private:
 
     int Register(std::vector<Action>& array, int& count, int growth, Action action);
     void UnRegister(std::vector<Action>& array, int& count, const Action& action);
+    // The swap-with-last removal of the entry at index.
+    void RemoveAt(std::vector<Action>& array, int& count, int index);
+    // Unregisters every entry whose target has been destroyed.
+    void PruneDead(std::vector<Action>& array, int& count);
     // Logs the error of an action that threw, in the catch block of its pass.
     static void LogFailure(const char* list);
     // Where the interval timers advance, by the frame's scaled delta in seconds.
