@@ -10,16 +10,15 @@
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
 
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fmt/format.h>
 #include <random>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace App {
 namespace {
@@ -45,10 +44,12 @@ void RunFrames(Engine::HeadlessBackend& backend, Engine::World& world)
 
 std::string RunDescription(const Options& options, std::uint64_t seed)
 {
-    const char* how = options.headless ? "headless" : options.screenshot ? "in a window for a screenshot" : "in a window";
+    const char* how = options.headless     ? "headless"
+                      : options.screenshot ? "in a window for a screenshot"
+                                           : "in a window";
     std::string frames = options.frames ? fmt::format(", at most {0} frames", *options.frames) : "";
-    return fmt::format("Morvessa {0} starts {1}: seed {2}{3}, process {4}", MORVESSA_VERSION, how, seed, frames,
-                       static_cast<long>(::getpid()));
+    return fmt::format("Morvessa {0} starts {1}: seed {2}{3}, process {4}", MORVESSA_VERSION, how, seed,
+                       frames, static_cast<long>(::getpid()));
 }
 
 } // namespace

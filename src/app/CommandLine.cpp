@@ -3,7 +3,6 @@
 #include "engine/text/Excerpt.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cstdio>
 #include <limits>

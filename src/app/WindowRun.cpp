@@ -5,13 +5,12 @@
 #endif
 #include "engine/log/Log.h"
 
-#include <fmt/format.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace App {
@@ -67,7 +66,8 @@ Engine::Status CheckScreenshotPath(const std::filesystem::path& file)
 {
     namespace fs = std::filesystem;
     auto fail = [&file](const std::string& why) {
-        return Engine::Status::Fail(fmt::format("the screenshot {0} cannot be written: {1}", file.string(), why));
+        return Engine::Status::Fail(
+            fmt::format("the screenshot {0} cannot be written: {1}", file.string(), why));
     };
     std::error_code ec;
     if (fs::is_directory(file, ec)) {

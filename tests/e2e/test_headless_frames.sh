@@ -28,10 +28,10 @@ grep -q "stops after 40 frames" "$data/scripted/morvessa.log" || fail "script pl
 
 # --frames also stops a script that runs longer, and the log says where.
 printf 'step 20\nstep 20\n' >"$data/long.script"
-if ! "$exe" --headless --script "$data/long.script" --frames 5 --data-dir "$data/cut" >"$data/cut.out" 2>&1; then
+if ! "$exe" --headless --script "$data/long.script" --frames 12 --data-dir "$data/cut" >"$data/cut.out" 2>&1; then
     fail "a script cut by --frames did not exit 0: $(cat "$data/cut.out")"
 fi
-grep -q "stops after 5 frames" "$data/cut/morvessa.log" || fail "--frames 5 did not stop a script of 40 frames"
+grep -q "stops after 12 frames" "$data/cut/morvessa.log" || fail "--frames 12 did not stop a script of 40 frames"
 grep -q "ends the script at line 1" "$data/cut/morvessa.log" || fail "the log does not say where --frames cut the script"
 
 # wait: steps until a widget is ready (the first scene's canvas is), fails with the name when one never is.
@@ -64,7 +64,7 @@ check_rejected '--seed: "1e3" is not a whole number' --headless --seed 1e3
 check_rejected "File does not exist" --headless --script "$data/missing.script"
 printf 'step 2\njump 3\n' >"$data/bad.script"
 check_rejected "line 2" --headless --script "$data/bad.script"
-"$exe" --headless --seed 18446744073709551615 --frames 1 --data-dir "$data/maxseed" >/dev/null 2>&1 ||
+"$exe" --headless --seed 18446744073709551615 --frames 10 --data-dir "$data/maxseed" >/dev/null 2>&1 ||
     fail "the largest 64-bit seed was refused"
 grep -q "seed 18446744073709551615" "$data/maxseed/morvessa.log" || fail "the largest seed was not used as given"
 

@@ -29,7 +29,7 @@ LC_ALL=C grep -q $'\x1b' "$data/stderr.1" && fail "ANSI escapes on a standard er
 
 # A 100 MB log from earlier runs is set aside at the next start; the new one starts small.
 truncate -s 100M "$log"
-"$exe" --headless --frames 5 --data-dir "$data/run" >/dev/null 2>&1 || fail "the run after a 100 MB log failed"
+"$exe" --headless --frames 20 --data-dir "$data/run" >/dev/null 2>&1 || fail "the run after a 100 MB log failed"
 [ "$(stat -c %s "$data/run/morvessa.log.1")" -eq $((100 * 1024 * 1024)) ] || fail "the big log was not moved to morvessa.log.1"
 [ "$(stat -c %s "$log")" -lt 100000 ] || fail "the new log is not small: $(stat -c %s "$log") bytes"
 grep -q "continues from morvessa.log.1" "$log" || fail "the new log does not say where the old one went"

@@ -33,10 +33,14 @@ bool StandardErrorTakesColour()
 const char* LevelColour(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug: return "\x1b[2m";
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "\x1b[33m";
-    case LogLevel::Error: return "\x1b[31m";
+    case LogLevel::Debug:
+        return "\x1b[2m";
+    case LogLevel::Info:
+        return "";
+    case LogLevel::Warning:
+        return "\x1b[33m";
+    case LogLevel::Error:
+        return "\x1b[31m";
     }
     return "";
 }
@@ -50,8 +54,9 @@ std::string TimeStamp()
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", (utc.tm_year + 1900) % 10000, utc.tm_mon + 1,
-                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", (utc.tm_year + 1900) % 10000,
+                       utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                       static_cast<int>(millis));
 }
 
 // A longer message is cut in the file (standard error shows it whole).
@@ -95,7 +100,8 @@ struct LogSink
         if (moved) {
             std::filesystem::remove(Copy(limits.keptFiles), ec);
             for (int i = limits.keptFiles - 1; i >= 1; --i) {
-                if (std::filesystem::exists(Copy(i), ec)) std::filesystem::rename(Copy(i), Copy(i + 1), ec);
+                if (std::filesystem::exists(Copy(i), ec))
+                    std::filesystem::rename(Copy(i), Copy(i + 1), ec);
             }
             ec.clear();
             std::filesystem::rename(path, Copy(1), ec);
@@ -104,9 +110,8 @@ struct LogSink
         file.open(path, std::ios::trunc);
         fileBytes = 0;
         if (file.is_open()) {
-            WriteFileLine(LogLevel::Info,
-                          moved ? "The log continues from " + Copy(1).filename().string()
-                                : "The log was full and begins anew");
+            WriteFileLine(LogLevel::Info, moved ? "The log continues from " + Copy(1).filename().string()
+                                                : "The log was full and begins anew");
         }
     }
 
@@ -116,7 +121,8 @@ struct LogSink
         if (plain.size() > kMaxFileText) {
             // Cut at a character boundary, so the file stays valid UTF-8.
             std::size_t cut = kMaxFileText;
-            while (cut > 0 && (static_cast<unsigned char>(plain[cut]) & 0xC0) == 0x80) --cut;
+            while (cut > 0 && (static_cast<unsigned char>(plain[cut]) & 0xC0) == 0x80)
+                --cut;
             const std::size_t dropped = plain.size() - cut;
             plain.resize(cut);
             plain += fmt::format(" ... ({0} more bytes)", dropped);

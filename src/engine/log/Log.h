@@ -15,10 +15,9 @@
 // can silence the standard-error copy so expected errors do not clutter the test output.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "engine/log/LogText.h"
 
 #include <fmt/format.h>
-
 #include <optional>
 #include <vector>
 
@@ -31,7 +30,8 @@ constexpr std::size_t kMaxValue = 32;
 std::optional<Tag> ReadTag(std::string_view text, std::size_t at)
 {
     const std::size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos)
+        return std::nullopt;
     std::string_view inner = text.substr(at + 1, close - at - 1);
     Tag tag;
     tag.length = close - at + 1;
@@ -41,7 +41,8 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at)
     }
     std::string_view name = inner;
     if (const std::size_t eq = inner.find('='); eq != std::string_view::npos) {
-        if (tag.closing) return std::nullopt;
+        if (tag.closing)
+            return std::nullopt;
         name = inner.substr(0, eq);
         tag.value = inner.substr(eq + 1);
         if (tag.value.empty() || tag.value.size() > kMaxValue ||
@@ -50,35 +51,47 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at)
         }
     }
     const bool hasValue = !tag.value.empty();
-    if (name == "color" && (hasValue || tag.closing)) tag.kind = TagKind::Color;
-    else if (name == "size" && (hasValue || tag.closing)) tag.kind = TagKind::Size;
-    else if (name == "b" && !hasValue) tag.kind = TagKind::Bold;
-    else if (name == "i" && !hasValue) tag.kind = TagKind::Italic;
-    else return std::nullopt;
+    if (name == "color" && (hasValue || tag.closing))
+        tag.kind = TagKind::Color;
+    else if (name == "size" && (hasValue || tag.closing))
+        tag.kind = TagKind::Size;
+    else if (name == "b" && !hasValue)
+        tag.kind = TagKind::Bold;
+    else if (name == "i" && !hasValue)
+        tag.kind = TagKind::Italic;
+    else
+        return std::nullopt;
     return tag;
 }
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // "38;2;R;G;B" for a hexadecimal colour; empty for anything else.
 std::string Foreground(std::string_view value)
 {
-    if (value.empty() || value.front() != '#') return {};
+    if (value.empty() || value.front() != '#')
+        return {};
     const std::string_view hex = value.substr(1);
     for (char c : hex) {
-        if (HexDigit(c) < 0) return {};
+        if (HexDigit(c) < 0)
+            return {};
     }
     int rgb[3];
     if (hex.size() == 3) {
-        for (int i = 0; i < 3; ++i) rgb[i] = HexDigit(hex[static_cast<std::size_t>(i)]) * 17;
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = HexDigit(hex[static_cast<std::size_t>(i)]) * 17;
     } else if (hex.size() == 6 || hex.size() == 8) {
-        for (std::size_t i = 0; i < 3; ++i) rgb[i] = HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]);
+        for (std::size_t i = 0; i < 3; ++i)
+            rgb[i] = HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]);
     } else {
         return {};
     }
@@ -125,7 +138,8 @@ std::string Ansi(std::string_view text)
     bool styled = false;
     auto currentColour = [&colours]() -> std::string {
         for (auto it = colours.rbegin(); it != colours.rend(); ++it) {
-            if (!it->empty()) return *it;
+            if (!it->empty())
+                return *it;
         }
         return "39";
     };
@@ -138,23 +152,27 @@ std::string Ansi(std::string_view text)
         case TagKind::Color:
             if (!tag.closing) {
                 colours.push_back(Foreground(tag.value));
-                if (!colours.back().empty()) emit(colours.back());
+                if (!colours.back().empty())
+                    emit(colours.back());
             } else if (!colours.empty()) {
                 const bool hadColour = !colours.back().empty();
                 colours.pop_back();
-                if (hadColour) emit(currentColour());
+                if (hadColour)
+                    emit(currentColour());
             }
             break;
         case TagKind::Bold:
             if (!tag.closing) {
-                if (bold++ == 0) emit("1");
+                if (bold++ == 0)
+                    emit("1");
             } else if (bold > 0 && --bold == 0) {
                 emit("22");
             }
             break;
         case TagKind::Italic:
             if (!tag.closing) {
-                if (italic++ == 0) emit("3");
+                if (italic++ == 0)
+                    emit("3");
             } else if (italic > 0 && --italic == 0) {
                 emit("23");
             }
@@ -163,7 +181,8 @@ std::string Ansi(std::string_view text)
             break;
         }
     });
-    if (styled) out.append("\x1b[0m");
+    if (styled)
+        out.append("\x1b[0m");
     return out;
 }
 

@@ -10,7 +10,8 @@ std::size_t PrintableSequence(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    if (lead >= 0x20 && lead < 0x7F) return 1;
+    if (lead >= 0x20 && lead < 0x7F)
+        return 1;
     std::size_t length = 0;
     char32_t code = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -25,14 +26,18 @@ std::size_t PrintableSequence(std::string_view text, std::size_t at)
     } else {
         return 0;
     }
-    if (at + length > text.size()) return 0;
+    if (at + length > text.size())
+        return 0;
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
         code = (code << 6) | (byte(at + i) & 0x3F);
     }
     const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    if (code >= 0x80 && code <= 0x9F) return 0; // C1 controls
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    if (code >= 0x80 && code <= 0x9F)
+        return 0; // C1 controls
     if (code == 0xFEFF || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
         (code >= 0x2066 && code <= 0x2069)) {
         return 0; // invisible marks and text-direction overrides
@@ -48,7 +53,8 @@ std::string Escaped(std::string_view text, std::size_t maxBytes, bool& cut)
     while (at < text.size()) {
         const std::size_t sequence = PrintableSequence(text, at);
         const std::size_t step = sequence == 0 ? 1 : sequence;
-        if (at + step > maxBytes) break;
+        if (at + step > maxBytes)
+            break;
         const char c = text[at];
         if (sequence == 1 && c != '\\' && c != '"') {
             out.push_back(c);

@@ -1,12 +1,12 @@
 #include "engine/log/Log.h"
+
 #include "engine/log/LogText.h"
 #include "support/UtilTempFolder.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <regex>
 #include <thread>
 
@@ -35,7 +35,8 @@ std::vector<std::string> FileLines(const std::filesystem::path& path)
 {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -100,7 +101,8 @@ TEST(Log, TheFileStaysBoundedByRotatingIntoNumberedCopies)
     }
     const Log::FileLimits limits{1000, 2};
     ASSERT_TRUE(Log::OpenFile(path, limits));
-    for (int i = 0; i < 60; ++i) Log::InfoF("line {0:03} {1}", i, std::string(40, '-'));
+    for (int i = 0; i < 60; ++i)
+        Log::InfoF("line {0:03} {1}", i, std::string(40, '-'));
     Log::Info(std::string(100'000, 'y')); // one huge message is cut, not written whole
     Log::CloseFile();
 
@@ -118,6 +120,7 @@ TEST(Log, TheFileStaysBoundedByRotatingIntoNumberedCopies)
     ASSERT_FALSE(previous.empty());
     EXPECT_THAT(previous.back(), ::testing::HasSubstr("line 059"));
     for (const auto& file : {path, folder / "run.log.1", folder / "run.log.2"}) {
-        for (const auto& line : FileLines(file)) EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("xxxx")));
+        for (const auto& line : FileLines(file))
+            EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("xxxx")));
     }
 }

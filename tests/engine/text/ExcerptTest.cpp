@@ -1,7 +1,6 @@
 #include "engine/text/Excerpt.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace Engine;
@@ -20,7 +19,8 @@ TEST(Excerpt, CutsLongTextAndEscapesWhatIsNotPrintable)
         {"a\x1B[2Jb\x07", 40, "a\\x1B[2Jb\\x07"},
         {"tab\tnl\ncr\r", 40, "tab\\tnl\\ncr\\r"},
         {"q\"b\\", 40, "q\\\"b\\\\"},
-        {"\xFF\xC3(\xC2\x85\xEF\xBB\xBF\xE2\x80\xAE", 40, "\\xFF\\xC3(\\xC2\\x85\\xEF\\xBB\\xBF\\xE2\\x80\\xAE"},
+        {"\xFF\xC3(\xC2\x85\xEF\xBB\xBF\xE2\x80\xAE", 40,
+         "\\xFF\\xC3(\\xC2\\x85\\xEF\\xBB\\xBF\\xE2\\x80\\xAE"},
         {"\xC0\xAF\xED\xA0\x80", 40, "\\xC0\\xAF\\xED\\xA0\\x80"}, // overlong, surrogate
         {std::string(50'000'000, 'x'), 10, "xxxxxxxxxx... (50000000 bytes)"},
         {"abcd\xC3\xA9", 5, "abcd... (6 bytes)"}, // never half a character

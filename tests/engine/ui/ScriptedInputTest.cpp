@@ -1,14 +1,14 @@
+#include "engine/ui/ScriptedInput.h"
+
 #include "engine/backend/headless/HeadlessScript.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScriptedInput.h"
 #include "support/CoreTestWorld.h"
 #include "support/PresentationTestScene.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 
 namespace Engine {
@@ -28,7 +28,8 @@ public:
     std::function<void()> change;
     void Update() override
     {
-        if (change && ++_seen == frame) std::exchange(change, nullptr)();
+        if (change && ++_seen == frame)
+            std::exchange(change, nullptr)();
     }
 
 private:

@@ -108,8 +108,9 @@ Status HeadlessBackend::Wait(const ScriptCommand& command)
                 command.line, command.widget, command.frames, _frames));
         }
         if (_world.QuitRequested()) {
-            return Status::Fail(fmt::format("line {0}: the game quit while waiting for \"{1}\" (at frame {2})",
-                                            command.line, command.widget, _frames));
+            return Status::Fail(
+                fmt::format("line {0}: the game quit while waiting for \"{1}\" (at frame {2})", command.line,
+                            command.widget, _frames));
         }
         if (AtFrameLimit()) {
             _cutAtLine = command.line;

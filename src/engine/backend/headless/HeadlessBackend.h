@@ -7,8 +7,8 @@
 // there is no such widget) and a ready handler (whether the widget or object of that name is active and
 // interactable now, for the script's wait). Without a handler a tap is logged and ignored, and a press or
 // a wait fails the script. Frame stepping stops early when the world asks to quit, and for good once the
-// frame limit (the command line's --frames) is reached, even in the middle of a script. Worker results land in a fixed
-// frame (MainThreadQueue's deterministic mode), so the same seed and script give the same run.
+// frame limit (the command line's --frames) is reached, even in the middle of a script. Worker results land
+// in a fixed frame (MainThreadQueue's deterministic mode), so the same seed and script give the same run.
 #pragma once
 
 #include "engine/backend/headless/HeadlessScript.h"

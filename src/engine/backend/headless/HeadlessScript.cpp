@@ -83,8 +83,8 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             }
             const auto frames = FrameCount(words[1]);
             if (!frames) {
-                return fail(fmt::format("{0} is not a frame count (0 to {1})", QuotedExcerpt(words[1]),
-                                        kMaxFrames));
+                return fail(
+                    fmt::format("{0} is not a frame count (0 to {1})", QuotedExcerpt(words[1]), kMaxFrames));
             }
             command.kind = ScriptCommand::Kind::Step;
             command.frames = *frames;
@@ -108,9 +108,9 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             for (int i = 0; i < 3; ++i) {
                 const auto value = InvariantNumber::ParseDouble(words[static_cast<std::size_t>(i) + 1]);
                 if (!value || !std::isfinite(*value)) {
-                    return fail(fmt::format(
-                        "{0} is not a world point",
-                        QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3]))));
+                    return fail(
+                        fmt::format("{0} is not a world point",
+                                    QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3]))));
                 }
                 xyz[i] = *value;
             }

@@ -44,7 +44,7 @@ struct ScriptCommand
     int frames = 0;      // Step; Wait: the most frames to wait
     Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;  // Press, Wait
+    std::string widget;       // Press, Wait
     int line = 0;        // where it stood in the script, for messages
 };
 

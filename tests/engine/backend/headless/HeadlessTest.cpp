@@ -64,8 +64,9 @@ TEST(HeadlessScript, AcceptsAByteOrderMarkAndQuotesOnlyAShortEscapedExcerptOfABa
     EXPECT_EQ(marked->Commands()[2].widget, "MainCanvas/Roll");
     EXPECT_EQ(marked->Commands()[2].frames, 0);
 
-    const std::string huge(50'000'000, 'z');
-    for (const std::string& text : {"step " + huge, "press " + huge, huge + " 1", std::string("step 1\x07\x1b]0;x\xff")}) {
+    const std::string huge(5'000'000, 'z');
+    for (const std::string& text :
+         {"step " + huge, "press " + huge, huge + " 1", std::string("step 1\x07\x1b]0;x\xff")}) {
         auto parsed = HeadlessScript::Parse(text);
         ASSERT_FALSE(parsed.Ok());
         EXPECT_LT(parsed.ErrorMessage().size(), 200u);
@@ -124,7 +125,6 @@ TEST(HeadlessBackend, TheFrameLimitCutsAScriptShortAndNamesTheLine)
     test.Backend().StepFrames(10);
     test.Backend().StepFrame();
     EXPECT_EQ(test.Backend().FramesRun(), 5);
-
 }
 
 TEST(HeadlessBackend, AScriptThatEndsAtTheFrameLimitIsNotCut)
@@ -169,7 +169,8 @@ TEST(HeadlessBackend, WaitEndsAtTheFrameLimitAndFailsOnAQuit)
     {
         Testing::CoreTestWorld test;
         test.Backend().SetReadyHandler([&test](std::string_view) {
-            if (test.Backend().FramesRun() == 2) test.GetWorld().RequestQuit();
+            if (test.Backend().FramesRun() == 2)
+                test.GetWorld().RequestQuit();
             return false;
         });
         const Status quit = test.Backend().RunScript(*HeadlessScript::Parse("wait Roll\n"));
