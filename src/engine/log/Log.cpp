@@ -170,7 +170,9 @@ void Log::Write(LogLevel level, std::string_view text)
     if (sink.toStandardError && !silenced) {
         if (sink.colour) {
             const std::string shown = LogText::Ansi(text);
-            std::fprintf(stderr, "%s[%s]\x1b[0m %s\n", LevelColour(level), ToString(level), shown.c_str());
+            const char* colour = LevelColour(level);
+            std::fprintf(stderr, "%s[%s]%s %s\n", colour, ToString(level), *colour != '\0' ? "\x1b[0m" : "",
+                         shown.c_str());
         } else {
             const std::string shown = LogText::Plain(text);
             std::fprintf(stderr, "[%s] %s\n", ToString(level), shown.c_str());
