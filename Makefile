@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
 
-.PHONY: all deps configure build run headless test sanitize fuzz bench format clean
+.PHONY: all deps configure build run headless test sanitize tsan fuzz bench format clean
 
 all: build
 
@@ -16,10 +16,11 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-# Builds and opens the game in a window (use ARGS=--headless on a machine without a display).
+# Builds and opens the game in a window (on a machine without a display, `make headless`).
 run: build
 	./$(BUILD_DIR)/src/app/morvessa $(ARGS)
 
+# A bounded run without a window: 500 frames (10 s of game time), then it stops.
 headless: build
 	./$(BUILD_DIR)/src/app/morvessa --headless --frames 500 $(ARGS)
 
@@ -29,6 +30,13 @@ test: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+# The tests that use threads (engine tasks and worker pool, container, storage, pools) under
+# ThreadSanitizer.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+	ctest --preset tsan
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

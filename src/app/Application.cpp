@@ -14,9 +14,11 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fmt/format.h>
 #include <random>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace App {
 namespace {
@@ -31,17 +33,23 @@ extern "C" void OnInterrupt(int)
     gInterrupted.store(true);
 }
 
-// Steps until the total frame count is reached (or forever without one), the world asks to quit, or the
-// process is interrupted.
-void RunFrames(Engine::HeadlessBackend& backend, Engine::World& world,
-               std::optional<std::int64_t> totalFrames)
+// Steps until the backend's frame limit is reached (or forever without one), the world asks to quit, or
+// the process is interrupted.
+void RunFrames(Engine::HeadlessBackend& backend, Engine::World& world)
 {
-    while (!world.QuitRequested() && !gInterrupted.load()) {
-        if (totalFrames && backend.FramesRun() >= *totalFrames) {
-            break;
-        }
+    while (!world.QuitRequested() && !gInterrupted.load() && !backend.AtFrameLimit()) {
         backend.StepFrame();
     }
+}
+
+std::string RunDescription(const Options& options, std::uint64_t seed)
+{
+    const char* how = options.headless     ? "headless"
+                      : options.screenshot ? "in a window for a screenshot"
+                                           : "in a window";
+    std::string frames = options.frames ? fmt::format(", at most {0} frames", *options.frames) : "";
+    return fmt::format("Morvessa {0} starts {1}: seed {2}{3}, process {4}", MORVESSA_VERSION, how, seed,
+                       frames, static_cast<long>(::getpid()));
 }
 
 } // namespace
@@ -60,7 +68,21 @@ int Run(const Options& options)
                      error ? error.message().c_str() : "it is not a folder");
         return 1;
     }
+    // Headless runs are reproducible by default; a player's window run gets a fresh seed, which the log
+    // names so that a run can be repeated with --seed.
+    const std::uint64_t seed = options.seed.value_or(
+        options.headless || options.screenshot ? kHeadlessSeed : std::uint64_t{std::random_device{}()});
     Engine::Log::OpenFile(dataFolder / kLogFileName);
+    Engine::Log::MarkRunStart(RunDescription(options, seed));
+    if (options.screenshot) {
+        // Said now rather than after every frame has run.
+        if (auto writable = CheckScreenshotPath(fs::path(*options.screenshot)); !writable) {
+            Engine::Log::Error(writable.ErrorMessage());
+            std::fprintf(stderr, "morvessa: %s\n", writable.ErrorMessage().c_str());
+            Engine::Log::CloseFile();
+            return 1;
+        }
+    }
     Engine::Preferences& preferences = Engine::Preferences::Shared();
     if (auto opened = preferences.Open(dataFolder / Engine::Preferences::FileName); !opened) {
         Engine::Log::WarningF("The preferences could not be read: {0}", opened.ErrorMessage());
@@ -77,10 +99,6 @@ int Run(const Options& options)
         script = std::move(loaded).Value();
     }
 
-    // Headless runs are reproducible by default; a player's window run gets a fresh seed, which the log
-    // names so that a run can be repeated with --seed.
-    const std::uint64_t seed = options.seed.value_or(
-        options.headless || options.screenshot ? kHeadlessSeed : std::uint64_t{std::random_device{}()});
     Engine::Random::Shared().Seed(seed);
 
     std::signal(SIGINT, OnInterrupt);
@@ -104,6 +122,7 @@ int Run(const Options& options)
             Engine::Log::InfoF("Morvessa stops after {0} frames", framesRun);
         } else {
             Engine::HeadlessBackend backend(world);
+            backend.SetFrameLimit(options.frames);
             InstallHeadlessInput(backend, world);
             Engine::Log::InfoF("Morvessa starts headless (seed {0})", seed);
 
@@ -112,12 +131,16 @@ int Run(const Options& options)
                     Engine::Log::ErrorF("The script failed: {0}", ran.ErrorMessage());
                     std::fprintf(stderr, "morvessa: the script failed: %s\n", ran.ErrorMessage().c_str());
                     exitCode = 1;
+                } else if (backend.LineCutByFrameLimit() != 0) {
+                    Engine::Log::InfoF("The frame limit of {0} (--frames) ends the script at line {1}",
+                                       *options.frames, backend.LineCutByFrameLimit());
                 }
+                // A script that ends sooner is topped up to the frame count.
                 if (exitCode == 0 && options.frames) {
-                    RunFrames(backend, world, options.frames);
+                    RunFrames(backend, world);
                 }
             } else {
-                RunFrames(backend, world, options.frames);
+                RunFrames(backend, world);
             }
             world.Shutdown();
             ReleaseGame();

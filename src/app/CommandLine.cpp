@@ -1,24 +1,61 @@
 #include "app/CommandLine.h"
 
+#include "engine/text/Excerpt.h"
+
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <limits>
 
 namespace App {
+namespace {
+
+constexpr std::uint64_t kMaxFrames = 1'000'000'000;
+
+// A whole number in decimal digits only (no sign, no spaces) from 0 to max; otherwise a message for the
+// option that says what is wrong with the value.
+std::optional<std::uint64_t> ParseWholeNumber(const char* option, const std::string& text, std::uint64_t max,
+                                              const char* what)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (!digits || stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        std::fprintf(stderr, "%s: %s is not a whole number; %s is a number from 0 to %llu\n", option,
+                     Engine::QuotedExcerpt(text).c_str(), what, static_cast<unsigned long long>(max));
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range || value > max) {
+        std::fprintf(stderr, "%s: %s is too large; %s is a number from 0 to %llu\n", option,
+                     Engine::QuotedExcerpt(text).c_str(), what, static_cast<unsigned long long>(max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv)
 {
     CLI::App app{"Morvessa: a dice board battle"};
     app.name("morvessa");
     Options options;
-    std::int64_t frames = 0;
-    std::uint64_t seed = 0;
+    std::string frames;
+    std::string seed;
     std::string dataDir;
     std::string script;
     std::string screenshot;
 
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 0.02 s frames");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames in all")
-                             ->check(CLI::Range(std::int64_t{0}, std::int64_t{1'000'000'000}));
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
+    // The numbers are read here rather than by the parser, which would wrap a negative seed and clamp a
+    // too large one.
+    auto* framesOption =
+        app.add_option("--frames", frames, "Stop after N frames in all (0 to 1000000000), scripted or not")
+            ->type_name("N");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random generator (0 to 18446744073709551615)")
+            ->type_name("N");
     auto* dataOption =
         app.add_option("--data-dir", dataDir, "Persistent data folder (log, preferences, saves)");
     auto* scriptOption =
@@ -43,10 +80,19 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
         return ParseOutcome{std::nullopt, 2};
     }
     if (framesOption->count() > 0) {
-        options.frames = frames;
+        const auto parsed = ParseWholeNumber("--frames", frames, kMaxFrames, "a frame count");
+        if (!parsed) {
+            return ParseOutcome{std::nullopt, 2};
+        }
+        options.frames = static_cast<std::int64_t>(*parsed);
     }
     if (seedOption->count() > 0) {
-        options.seed = seed;
+        const auto parsed =
+            ParseWholeNumber("--seed", seed, std::numeric_limits<std::uint64_t>::max(), "a seed");
+        if (!parsed) {
+            return ParseOutcome{std::nullopt, 2};
+        }
+        options.seed = *parsed;
     }
     if (dataOption->count() > 0) {
         options.dataDir = dataDir;

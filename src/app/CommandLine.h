@@ -1,12 +1,15 @@
 // The executable's command line:
 //   --headless        run without a window (fixed 0.02 s frames, as fast as possible)
-//   --frames N        stop after N frames in all (counting the frames a script steps)
-//   --seed N          seed of the shared random generator (a headless run uses 1 when not given)
+//   --frames N        stop after N frames in all (0 to 10^9), counting the frames a script steps: a script
+//                     still running then is cut short; a script that ends sooner is topped up to N
+//   --seed N          seed of the shared random generator (0 to 2^64-1; a headless run uses 1 when not
+//                     given)
 //   --data-dir DIR    the persistent data folder (log, preferences, saves)
 //   --script FILE     scripted input for a headless run (see HeadlessScript.h)
 //   --screenshot FILE after the frames, write the window's picture to FILE as a PNG (not with --headless)
 //   --help            this list
-// Bad arguments print a message naming the problem and give a non-zero exit code.
+// Bad arguments print a message naming the problem (quoting at most a short, escaped excerpt of the
+// value) and give the exit code 2.
 #pragma once
 
 #include <cstdint>

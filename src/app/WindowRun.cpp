@@ -5,8 +5,13 @@
 #endif
 #include "engine/log/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fmt/format.h>
+#include <unistd.h>
 
 namespace App {
 
@@ -23,7 +28,9 @@ int RunInWindow(Engine::World& world, const Options& options, const std::functio
     auto opened = Engine::WindowBackend::Open(world, window);
     if (!opened) {
         Engine::Log::Error(opened.ErrorMessage());
-        std::fprintf(stderr, "morvessa: %s.\nRun with --headless on a machine without a display.\n",
+        std::fprintf(stderr,
+                     "morvessa: %s.\nWithout a display, run the game headless for a bounded time: "
+                     "`morvessa --headless --frames 500`, or `make headless` in the source folder.\n",
                      opened.ErrorMessage().c_str());
         return 1;
     }
@@ -37,6 +44,7 @@ int RunInWindow(Engine::World& world, const Options& options, const std::functio
     framesRun = backend.FramesRun();
     if (options.screenshot) {
         if (auto saved = backend.SaveScreenshot(std::filesystem::path(*options.screenshot)); !saved) {
+            // Checked before the run, so this is a change during it or a failure of the picture itself.
             Engine::Log::Error(saved.ErrorMessage());
             std::fprintf(stderr, "morvessa: %s\n", saved.ErrorMessage().c_str());
             return 1;
@@ -47,9 +55,41 @@ int RunInWindow(Engine::World& world, const Options& options, const std::functio
     (void)world;
     (void)options;
     (void)interrupted;
-    std::fputs("morvessa: this build has no window; run with --headless.\n", stderr);
+    std::fputs("morvessa: this build has no window; run it headless for a bounded time: "
+               "`morvessa --headless --frames 500`, or `make headless` in the source folder.\n",
+               stderr);
     return 1;
 #endif
+}
+
+Engine::Status CheckScreenshotPath(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    auto fail = [&file](const std::string& why) {
+        return Engine::Status::Fail(
+            fmt::format("the screenshot {0} cannot be written: {1}", file.string(), why));
+    };
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        return fail("it is a folder");
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::exists(folder, ec)) {
+        return fail(fmt::format("the folder {0} does not exist", folder.string()));
+    }
+    if (!fs::is_directory(folder, ec)) {
+        return fail(fmt::format("{0} is not a folder", folder.string()));
+    }
+    const bool existed = fs::exists(file, ec);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return fail(std::strerror(errno));
+    }
+    ::close(fd);
+    if (!existed) {
+        fs::remove(file, ec);
+    }
+    return Engine::Status::Success();
 }
 
 } // namespace App

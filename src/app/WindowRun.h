@@ -2,12 +2,15 @@
 // runs frames until the window is closed, the game quits, the process is interrupted or --frames frames
 // have run, and with --screenshot FILE writes the last frame to FILE as a PNG. A screenshot run steps
 // fixed 0.02 s frames drawn on the CPU (kScreenshotFrames of them unless --frames says otherwise), so the
-// same command gives the same picture. Without a display it says so, points to --headless and fails.
+// same command gives the same picture. Without a display it says so, points to a bounded headless run and
+// fails.
 #pragma once
 
 #include "app/CommandLine.h"
+#include "engine/base/Result.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 namespace Engine {
@@ -21,5 +24,10 @@ inline constexpr std::int64_t kScreenshotFrames = 100;
 // Returns the process exit code; framesRun receives the frames that ran.
 int RunInWindow(Engine::World& world, const Options& options, const std::function<bool()>& interrupted,
                 std::int64_t& framesRun);
+
+// Whether a screenshot can be written to the file, checked before the run: it fails with the reason (the
+// folder is missing, the path is a folder, no permission, ...). It leaves an existing file as it is and
+// removes the file it made to try.
+Engine::Status CheckScreenshotPath(const std::filesystem::path& file);
 
 } // namespace App

@@ -7,10 +7,12 @@
 #include "engine/render/Presentation.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
@@ -36,6 +38,7 @@ void ScriptedInput::Attach(HeadlessBackend& backend, World& world)
     backend.SetTapHandler([target](Vector2 screen) { TapScreen(*target, screen); });
     backend.SetPressHandler([target](std::string_view widget) { return Press(*target, widget); });
     backend.SetWorldTapHandler([target](Vector3 point) { return TapWorld(*target, point); });
+    backend.SetReadyHandler([target](std::string_view widget) { return IsReady(*target, widget); });
 }
 
 void ScriptedInput::TapScreen(World& world, Vector2 screen)
@@ -143,6 +146,37 @@ bool ScriptedInput::Press(World& world, std::string_view widget)
         previous->MakeCurrent();
     }
     return pressed;
+}
+
+bool ScriptedInput::IsReady(World& world, std::string_view widget)
+{
+    World* previous = World::CurrentOrNull();
+    world.MakeCurrent();
+    bool ready = false;
+    if (SceneObject* object = FindWidget(world, widget)) {
+        ready = true;
+        for (const Selectable* selectable : object->GetComponents<Selectable>()) {
+            ready = ready && selectable->IsInteractable();
+        }
+        const bool isWidget = object->GetComponent<RectTransform>() != nullptr;
+        if (ready && isWidget) {
+            ready = CanvasGroup::EffectiveInteractable(*object);
+        }
+        if (ready) {
+            Canvas::ForceUpdateCanvases();
+            const auto point = ScreenPointOf(*object);
+            ready = point.has_value();
+            if (ready && isWidget) {
+                const auto hits = EventSystem::RaycastAll(*point);
+                ready = hits.empty() || hits.front().object == nullptr ||
+                        hits.front().object->GetTransform().IsChildOf(object->GetTransform());
+            }
+        }
+    }
+    if (previous != nullptr) {
+        previous->MakeCurrent();
+    }
+    return ready;
 }
 
 } // namespace Engine

@@ -13,8 +13,12 @@
 //                      is still tapped at its centre (so the cover takes the tap, as it would for a player),
 //                      and a line in the log names the cover.
 //
-// Attach wires a headless backend's tap and press handlers to these for one world. Its script's
-// "press NAME" accepts a path as NAME as well.
+//   IsReady(widget)    whether a Press would reach the widget now: found as Press finds it, on screen, every
+//                      selectable on it interactable (its canvas groups included) and, for an interface
+//                      widget, not covered at its centre by another raycast target. The script's "wait".
+//
+// Attach wires a headless backend's tap, press and ready handlers to these for one world. Its script's
+// "press NAME" and "wait NAME" accept a path as NAME as well.
 #pragma once
 
 #include "engine/scene/Math.h"
@@ -36,6 +40,7 @@ public:
     static void TapScreen(World& world, Vector2 screen);
     static bool TapWorld(World& world, Vector3 point);
     static bool Press(World& world, std::string_view widget);
+    static bool IsReady(World& world, std::string_view widget);
 
     // The widget a Press would tap, or null.
     static SceneObject* FindWidget(World& world, std::string_view widget);

@@ -130,6 +130,9 @@ struct PassCase
     char removed;
     std::vector<std::string> firstFrame;
     std::vector<std::string> secondFrame;
+
+    // Printed by its name, so the listed test names stay the same from run to run.
+    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class TaskSystemPassTest : public TaskSystemTest, public ::testing::WithParamInterface<PassCase>

@@ -12,6 +12,9 @@ HeadlessBackend::HeadlessBackend(World& world) : _world(world)
 
 void HeadlessBackend::StepFrame()
 {
+    if (AtFrameLimit()) {
+        return;
+    }
     ++_frames;
     // Real time is the frame count times the step, so it never drifts.
     _world.Step(kFrameSeconds, static_cast<double>(_frames) * kFrameSeconds);
@@ -19,21 +22,32 @@ void HeadlessBackend::StepFrame()
 
 void HeadlessBackend::StepFrames(std::int64_t count)
 {
-    for (std::int64_t i = 0; i < count && !_world.QuitRequested(); ++i) {
+    for (std::int64_t i = 0; i < count && !_world.QuitRequested() && !AtFrameLimit(); ++i) {
         StepFrame();
     }
 }
 
 Status HeadlessBackend::RunScript(const HeadlessScript& script)
 {
+    _cutAtLine = 0;
     for (const ScriptCommand& command : script.Commands()) {
         if (_world.QuitRequested()) {
             break;
         }
-        switch (command.kind) {
-        case ScriptCommand::Kind::Step:
-            StepFrames(command.frames);
+        if (AtFrameLimit()) {
+            _cutAtLine = command.line;
             break;
+        }
+        switch (command.kind) {
+        case ScriptCommand::Kind::Step: {
+            const std::int64_t before = _frames;
+            StepFrames(command.frames);
+            if (_frames - before < command.frames && AtFrameLimit()) {
+                _cutAtLine = command.line;
+                return Status::Success();
+            }
+            break;
+        }
         case ScriptCommand::Kind::Tap:
             if (_tap) {
                 _tap(command.point);
@@ -63,11 +77,47 @@ Status HeadlessBackend::RunScript(const HeadlessScript& script)
                                                 command.line, command.widget));
             }
             break;
+        case ScriptCommand::Kind::Wait:
+            if (Status waited = Wait(command); !waited || _cutAtLine != 0) {
+                return waited;
+            }
+            break;
         case ScriptCommand::Kind::Quit:
             return Status::Success();
         }
     }
     return Status::Success();
+}
+
+Status HeadlessBackend::Wait(const ScriptCommand& command)
+{
+    if (!_ready) {
+        return Status::Fail(fmt::format("line {0}: cannot wait for \"{1}\": no input handler is installed",
+                                        command.line, command.widget));
+    }
+    // Looked at before each frame, so a widget that is ready already costs no frame.
+    for (int waited = 0;; ++waited) {
+        if (_ready(command.widget)) {
+            Log::DebugF("Script line {0}: \"{1}\" is ready after {2} frames", command.line, command.widget,
+                        waited);
+            return Status::Success();
+        }
+        if (waited == command.frames) {
+            return Status::Fail(fmt::format(
+                "line {0}: \"{1}\" did not become active and interactable within {2} frames (at frame {3})",
+                command.line, command.widget, command.frames, _frames));
+        }
+        if (_world.QuitRequested()) {
+            return Status::Fail(
+                fmt::format("line {0}: the game quit while waiting for \"{1}\" (at frame {2})", command.line,
+                            command.widget, _frames));
+        }
+        if (AtFrameLimit()) {
+            _cutAtLine = command.line;
+            return Status::Success();
+        }
+        StepFrame();
+    }
 }
 
 } // namespace Engine

@@ -1,10 +1,12 @@
 #include "engine/backend/headless/HeadlessScript.h"
 
+#include "engine/text/Excerpt.h"
 #include "engine/text/InvariantNumber.h"
 
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Engine {
@@ -29,11 +31,32 @@ std::vector<std::string_view> Words(std::string_view line)
     return words;
 }
 
+constexpr std::int64_t kMaxFrames = 100'000'000;
+
+std::optional<int> FrameCount(std::string_view word)
+{
+    const auto frames = InvariantNumber::ParseInt64(word);
+    if (!frames || *frames < 0 || *frames > kMaxFrames) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*frames);
+}
+
+// Printable ASCII or well-formed UTF-8 letters, no quote or backslash (what Excerpt leaves as it is),
+// within the length limit.
+bool IsName(std::string_view word)
+{
+    return word.size() <= ScriptCommand::kMaxNameBytes && Excerpt(word, word.size()) == word;
+}
+
 } // namespace
 
 Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
 {
     HeadlessScript script;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -58,12 +81,13 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             if (words.size() != 2) {
                 return fail("step takes one frame count");
             }
-            const auto frames = InvariantNumber::ParseInt64(words[1]);
-            if (!frames || *frames < 0 || *frames > 100'000'000) {
-                return fail(fmt::format("\"{0}\" is not a frame count", words[1]));
+            const auto frames = FrameCount(words[1]);
+            if (!frames) {
+                return fail(
+                    fmt::format("{0} is not a frame count (0 to {1})", QuotedExcerpt(words[1]), kMaxFrames));
             }
             command.kind = ScriptCommand::Kind::Step;
-            command.frames = static_cast<int>(*frames);
+            command.frames = *frames;
         } else if (verb == "tap") {
             if (words.size() != 3) {
                 return fail("tap takes two coordinates");
@@ -71,7 +95,8 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             const auto x = InvariantNumber::ParseDouble(words[1]);
             const auto y = InvariantNumber::ParseDouble(words[2]);
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
-                return fail(fmt::format("\"{0} {1}\" is not a screen point", words[1], words[2]));
+                return fail(fmt::format("{0} is not a screen point",
+                                        QuotedExcerpt(fmt::format("{0} {1}", words[1], words[2]))));
             }
             command.kind = ScriptCommand::Kind::Tap;
             command.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
@@ -83,8 +108,9 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             for (int i = 0; i < 3; ++i) {
                 const auto value = InvariantNumber::ParseDouble(words[static_cast<std::size_t>(i) + 1]);
                 if (!value || !std::isfinite(*value)) {
-                    return fail(fmt::format("\"{0} {1} {2}\" is not a world point", words[1], words[2],
-                                            words[3]));
+                    return fail(
+                        fmt::format("{0} is not a world point",
+                                    QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3]))));
                 }
                 xyz[i] = *value;
             }
@@ -95,15 +121,36 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             if (words.size() != 2) {
                 return fail("press takes one widget name");
             }
+            if (!IsName(words[1])) {
+                return fail(fmt::format("{0} is not a widget name", QuotedExcerpt(words[1])));
+            }
             command.kind = ScriptCommand::Kind::Press;
             command.widget = std::string(words[1]);
+        } else if (verb == "wait") {
+            if (words.size() != 2 && words.size() != 3) {
+                return fail("wait takes a widget or object name and at most a frame count");
+            }
+            if (!IsName(words[1])) {
+                return fail(fmt::format("{0} is not a widget or object name", QuotedExcerpt(words[1])));
+            }
+            command.kind = ScriptCommand::Kind::Wait;
+            command.widget = std::string(words[1]);
+            command.frames = ScriptCommand::kDefaultWaitFrames;
+            if (words.size() == 3) {
+                const auto frames = FrameCount(words[2]);
+                if (!frames) {
+                    return fail(fmt::format("{0} is not a frame count (0 to {1})", QuotedExcerpt(words[2]),
+                                            kMaxFrames));
+                }
+                command.frames = *frames;
+            }
         } else if (verb == "quit") {
             if (words.size() != 1) {
                 return fail("quit takes nothing");
             }
             command.kind = ScriptCommand::Kind::Quit;
         } else {
-            return fail(fmt::format("unknown command \"{0}\"", verb));
+            return fail(fmt::format("unknown command {0}", QuotedExcerpt(verb)));
         }
         script._commands.push_back(std::move(command));
         if (end == text.size()) {

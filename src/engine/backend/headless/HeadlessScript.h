@@ -5,9 +5,14 @@
 //     tap 540 960        tap the screen point (x, y) in pixels of the 1080x1920 portrait screen
 //     tapworld 0 0 5     tap where the main camera sees the world point (x, y, z)
 //     press PlayButton   press the widget of that name
+//     wait PlayButton 50 step until the widget or object of that name (or object path, as for press) is
+//                        active and interactable; fail when it is not within 50 frames (500 without a
+//                        count: 10 s of game time)
 //     quit               end the run here
 //
-// Parse reports the first bad line as "line N: ..." and yields nothing else.
+// Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
+// short, escaped excerpt of the offending text. A UTF-8 byte-order mark at the start is skipped. A name is
+// at most kMaxNameBytes bytes of printable text.
 #pragma once
 
 #include "engine/base/Result.h"
@@ -28,14 +33,18 @@ struct ScriptCommand
         Tap,
         TapWorld,
         Press,
+        Wait,
         Quit,
     };
 
+    static constexpr int kDefaultWaitFrames = 500;
+    static constexpr std::size_t kMaxNameBytes = 256;
+
     Kind kind = Kind::Step;
-    int frames = 0;      // Step
+    int frames = 0;      // Step; Wait: the most frames to wait
     Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;  // Press
+    std::string widget;       // Press, Wait
     int line = 0;        // where it stood in the script, for messages
 };
 

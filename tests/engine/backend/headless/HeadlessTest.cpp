@@ -40,6 +40,11 @@ TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
         {"press\n", "widget name"},
         {"jump 3\n", "unknown command"},
         {"quit now", "quit"},
+        {"wait\n", "wait takes"},
+        {"wait Play 10 20\n", "wait takes"},
+        {"wait Play -1\n", "frame count"},
+        {"wait Play\x1b[2J\n", "\"Play\\x1B[2J\" is not a widget or object name"},
+        {"press Pl\"ay\n", "not a widget name"},
     };
     for (const auto& [text, message] : bad) {
         auto parsed = HeadlessScript::Parse(text);
@@ -47,6 +52,28 @@ TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
         EXPECT_THAT(parsed.ErrorMessage(), ::testing::HasSubstr(message)) << text;
     }
     EXPECT_FALSE(HeadlessScript::Load("/nonexistent/script.txt").Ok());
+}
+
+TEST(HeadlessScript, AcceptsAByteOrderMarkAndQuotesOnlyAShortEscapedExcerptOfABadToken)
+{
+    auto marked = HeadlessScript::Parse("\xEF\xBB\xBFstep 2\nwait Roll\nwait MainCanvas/Roll 0\n");
+    ASSERT_TRUE(marked.Ok()) << marked.ErrorMessage();
+    ASSERT_EQ(marked->Commands().size(), 3u);
+    EXPECT_EQ(marked->Commands()[1].kind, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(marked->Commands()[1].frames, ScriptCommand::kDefaultWaitFrames);
+    EXPECT_EQ(marked->Commands()[2].widget, "MainCanvas/Roll");
+    EXPECT_EQ(marked->Commands()[2].frames, 0);
+
+    const std::string huge(5'000'000, 'z');
+    for (const std::string& text :
+         {"step " + huge, "press " + huge, huge + " 1", std::string("step 1\x07\x1b]0;x\xff")}) {
+        auto parsed = HeadlessScript::Parse(text);
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_LT(parsed.ErrorMessage().size(), 200u);
+        for (char c : parsed.ErrorMessage()) {
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << int(static_cast<unsigned char>(c));
+        }
+    }
 }
 
 TEST(HeadlessBackend, RunsTheScriptThroughItsHandlers)
@@ -84,6 +111,76 @@ TEST(HeadlessBackend, WithoutHandlersTapsAreIgnoredAndPressesFail)
     const Status ran = test.Backend().RunScript(*script);
     EXPECT_FALSE(ran.Ok());
     EXPECT_TRUE(capture.Contains("ignored", LogLevel::Warning));
+}
+
+TEST(HeadlessBackend, TheFrameLimitCutsAScriptShortAndNamesTheLine)
+{
+    Testing::CoreTestWorld test;
+    test.Backend().SetFrameLimit(5);
+    auto script = HeadlessScript::Parse("step 3\nstep 20\nstep 4\n");
+    ASSERT_TRUE(script.Ok());
+    EXPECT_TRUE(test.Backend().RunScript(*script).Ok());
+    EXPECT_EQ(test.Backend().FramesRun(), 5);
+    EXPECT_EQ(test.Backend().LineCutByFrameLimit(), 2);
+    test.Backend().StepFrames(10);
+    test.Backend().StepFrame();
+    EXPECT_EQ(test.Backend().FramesRun(), 5);
+}
+
+TEST(HeadlessBackend, AScriptThatEndsAtTheFrameLimitIsNotCut)
+{
+    Testing::CoreTestWorld test;
+    test.Backend().SetFrameLimit(3);
+    EXPECT_TRUE(test.Backend().RunScript(*HeadlessScript::Parse("step 3\n")).Ok());
+    EXPECT_EQ(test.Backend().LineCutByFrameLimit(), 0);
+}
+
+TEST(HeadlessBackend, WaitStepsUntilTheNameIsReadyAndFailsWhenItNeverIs)
+{
+    Testing::CoreTestWorld test;
+    std::vector<std::string> asked;
+    test.Backend().SetReadyHandler([&](std::string_view name) {
+        asked.emplace_back(name);
+        return name == "Roll" && test.Backend().FramesRun() >= 7;
+    });
+    auto script = HeadlessScript::Parse("wait Roll 10\nwait Roll 0\nstep 1\nwait Never 4\nstep 100\n");
+    ASSERT_TRUE(script.Ok());
+    const Status ran = test.Backend().RunScript(*script);
+    ASSERT_FALSE(ran.Ok());
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 4"));
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("\"Never\" did not become active and interactable "
+                                                         "within 4 frames"));
+    EXPECT_EQ(test.Backend().FramesRun(), 7 + 1 + 4); // ready at once costs no frame
+    EXPECT_EQ(asked.size(), 8u + 1u + 5u);
+}
+
+// A frame limit during a wait ends the run without failing it; a quit while waiting fails it, and so does
+// a wait with no handler to ask.
+TEST(HeadlessBackend, WaitEndsAtTheFrameLimitAndFailsOnAQuit)
+{
+    {
+        Testing::CoreTestWorld test;
+        test.Backend().SetReadyHandler([](std::string_view) { return false; });
+        test.Backend().SetFrameLimit(3);
+        EXPECT_TRUE(test.Backend().RunScript(*HeadlessScript::Parse("wait Roll\n")).Ok());
+        EXPECT_EQ(test.Backend().LineCutByFrameLimit(), 1);
+        EXPECT_EQ(test.Backend().FramesRun(), 3);
+    }
+    {
+        Testing::CoreTestWorld test;
+        test.Backend().SetReadyHandler([&test](std::string_view) {
+            if (test.Backend().FramesRun() == 2)
+                test.GetWorld().RequestQuit();
+            return false;
+        });
+        const Status quit = test.Backend().RunScript(*HeadlessScript::Parse("wait Roll\n"));
+        EXPECT_FALSE(quit.Ok());
+        EXPECT_THAT(quit.ErrorMessage(), ::testing::HasSubstr("quit while waiting"));
+    }
+    {
+        Testing::CoreTestWorld test;
+        EXPECT_FALSE(test.Backend().RunScript(*HeadlessScript::Parse("wait Roll\n")).Ok());
+    }
 }
 
 TEST(HeadlessBackend, StopsWhenTheWorldAsksToQuit)
