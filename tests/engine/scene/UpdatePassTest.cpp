@@ -45,6 +45,8 @@ struct PassCase
     std::function<void(World&, Ticker&, Ticker&, Ticker&, std::vector<std::string>&)> act;
     int frames;
     std::vector<std::string> expected; // "|" ends each frame
+
+    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UpdatePassTable : public ::testing::TestWithParam<PassCase>
