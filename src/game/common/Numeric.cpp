@@ -78,9 +78,14 @@ std::int32_t TruncateToInt(double value)
     return ClampWhole(std::trunc(value));
 }
 
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
+std::int32_t AddSaturating(std::int32_t a, std::int32_t b)
 {
     return ClampWhole(static_cast<double>(a) + static_cast<double>(b));
+}
+
+std::int32_t SubtractSaturating(std::int32_t a, std::int32_t b)
+{
+    return ClampWhole(static_cast<double>(a) - static_cast<double>(b));
 }
 
 } // namespace Common::Numeric

@@ -9,7 +9,7 @@
 //  - Truncation cuts toward zero: 0.9 -> 0, -1.9 -> -1.
 //  - Every conversion to a 32-bit integer saturates: values past the range give INT32_MAX or INT32_MIN,
 //    +inf and -inf likewise, and NaN gives 0. No conversion is ever undefined behaviour; whole-number sums
-//    of stats saturate the same way (SaturatingAdd).
+//    of stats saturate the same way (AddSaturating, SubtractSaturating).
 // None of this reads the floating-point rounding mode; the results are the same on every machine.
 #pragma once
 
@@ -30,8 +30,9 @@ float RoundHalfEvenToTenth(float value);
 // Toward zero, saturating (NaN gives 0).
 std::int32_t TruncateToInt(double value);
 
-// a + b, stopping at the 32-bit limits instead of overflowing.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
+// a + b and a - b, stopping at the 32-bit limits instead of overflowing.
+std::int32_t AddSaturating(std::int32_t a, std::int32_t b);
+std::int32_t SubtractSaturating(std::int32_t a, std::int32_t b);
 
 // The shot rule: round-half-even of float(attack) * m1 * ... * mk in single precision.
 inline std::int32_t RoundedProduct(std::int32_t value, std::span<const float> multipliers)

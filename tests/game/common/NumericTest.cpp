@@ -90,11 +90,16 @@ namespace {
 
 TEST(NumericTest, SumsOfStatsStopAtTheLimits)
 {
-    EXPECT_EQ(Common::Numeric::SaturatingAdd(2, 3), 5);
-    EXPECT_EQ(Common::Numeric::SaturatingAdd(std::numeric_limits<std::int32_t>::max(), 1),
+    EXPECT_EQ(Common::Numeric::AddSaturating(2, 3), 5);
+    EXPECT_EQ(Common::Numeric::AddSaturating(std::numeric_limits<std::int32_t>::max(), 1),
               std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(Common::Numeric::SaturatingAdd(std::numeric_limits<std::int32_t>::min(), -1),
+    EXPECT_EQ(Common::Numeric::AddSaturating(std::numeric_limits<std::int32_t>::min(), -1),
               std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Common::Numeric::SubtractSaturating(std::numeric_limits<std::int32_t>::min(), 1),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Common::Numeric::SubtractSaturating(0, std::numeric_limits<std::int32_t>::min()),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Common::Numeric::SubtractSaturating(7, 9), -2);
 }
 
 } // namespace
