@@ -1,7 +1,7 @@
 #include "game/services/core/CurrencyService.h"
 
+#include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "game/services/data/CurrencyArithmetic.h"
 
 #include <string>
 
@@ -10,7 +10,6 @@ namespace Services::Core::Economy {
 using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
 using Data::Economy::CurrencyDataModel;
-namespace Arithmetic = Data::Economy::Arithmetic;
 
 CurrencyService::CurrencyService(Voskari::EventDomain::Abstraction::IEvent* event,
                                  Voskari::StorageSystem::Abstraction::IStorage* storage)
@@ -42,8 +41,8 @@ void CurrencyService::AddCurrency(ECurrencyType type, std::int32_t amount)
     if (found == _currencies.end()) {
         _currencies.emplace(type, amount);
     } else {
-        const std::int32_t balance = Arithmetic::Add(found->second, amount);
-        changed = Arithmetic::Subtract(balance, found->second);
+        const std::int32_t balance = Common::Numeric::AddSaturating(found->second, amount);
+        changed = Common::Numeric::SubtractSaturating(balance, found->second);
         found->second = balance;
     }
     UpdateDataModel(type, changed);
@@ -66,8 +65,8 @@ bool CurrencyService::TryRemoveCurrency(ECurrencyType type, std::int32_t amount)
     if (found == _currencies.end() || found->second < amount) {
         return false;
     }
-    const std::int32_t balance = Arithmetic::Subtract(found->second, amount);
-    const std::int32_t changed = Arithmetic::Subtract(balance, found->second);
+    const std::int32_t balance = Common::Numeric::SubtractSaturating(found->second, amount);
+    const std::int32_t changed = Common::Numeric::SubtractSaturating(balance, found->second);
     found->second = balance;
     UpdateDataModel(type, changed);
     return true;

@@ -1,6 +1,6 @@
 #include "game/services/data/CurrencyDataModel.h"
 
-#include "game/services/data/CurrencyArithmetic.h"
+#include "game/common/Numeric.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ float CurrencyDataModel::GetCurrency(ECurrencyType type) const
 void CurrencyDataModel::AddCurrency(ECurrencyType type, std::int32_t amount)
 {
     if (CurrencyEntry* entry = Find(type)) {
-        entry->Amount = Arithmetic::Add(entry->Amount, amount);
+        entry->Amount = Common::Numeric::AddSaturating(entry->Amount, amount);
     } else {
         _currencies.emplace_back(type, amount);
     }
@@ -68,7 +68,7 @@ void CurrencyDataModel::AddCurrency(ECurrencyType type, std::int32_t amount)
 void CurrencyDataModel::RemoveCurrency(ECurrencyType type, std::int32_t amount)
 {
     if (CurrencyEntry* entry = Find(type)) {
-        entry->Amount = std::max(Arithmetic::Subtract(entry->Amount, amount), 0);
+        entry->Amount = std::max(Common::Numeric::SubtractSaturating(entry->Amount, amount), 0);
     }
     _isChanged = true;
 }
