@@ -4,6 +4,7 @@
 #include "game/managements/core/MainManager.h"
 #include "game/managements/core/Startup.h"
 #include "game/managements/core/UIManager.h"
+#include "game/scenes/GameplaySceneBuilder.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -12,6 +13,8 @@ namespace Scenes {
 
 void MainSceneBuilder::Build(Engine::Scene& scene)
 {
+    // The battle scene, which the level service loads additively (build index 1, after this scene).
+    GameplaySceneBuilder::Register(scene.GetWorld());
     // The screen stack's canvases and panels, named by "UIMainConfig".
     Templates::UiTemplates::Register(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));

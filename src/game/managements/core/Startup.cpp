@@ -3,12 +3,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
 #include "game/managements/core/UIManager.h"
+#include "game/managements/factory/LevelFactory.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
 #include "game/services/core/GameAnalyticService.h"
+#include "game/services/core/LevelService.h"
+#include "game/services/core/LocationService.h"
+#include "game/services/core/TileService.h"
 #include "game/services/core/UserInterfaceService.h"
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
@@ -84,20 +89,22 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         &UI::Core::NewUISystem::WaitForLoading);
     /* 25 */ collection.AddSingleton<UI::Abstraction::IToast, UI::Core::NewUISystem>(nullptr);
     /* 26 */ collection.AddSingleton<UI::Abstraction::IAspectRatio, UI::Core::NewUISystem>(nullptr);
-    /* 27    ILocationService -> LocationService */
+    /* 27 */ collection.AddSingleton<Services::Abstraction::ILocationService, Services::Core::LocationService>(
+        nullptr);
     /* 28    IMissionService -> MissionService */
     /* 29 */ collection.AddSingleton<Resource::Abstraction::IResourceConfig, MainConfiguration>(nullptr);
     /* 30 */ collection.AddSingleton<Services::Abstraction::IAppService, Services::Core::AppService>(nullptr);
-    /* 31    LevelManager -> LevelManager */
-    /* 32    ILevelService -> LevelService */
-    /* 33    ILevelFactory -> LevelFactory */
+    /* 31 */ collection.AddSingleton<LevelManager, LevelManager>(nullptr);
+    /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(nullptr);
+    /* 33 */ collection.AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(
+        nullptr);
     /* 34    IVibrationService -> VibrationService */
     /* 35    ILocalization -> LocalizationSystem */
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
     /* 37    ICurrencyService -> CurrencyService */
     /* 38    IProgressService -> ProgressService */
     /* 39    IDailyRewardService -> DailyRewardService */
-    /* 40    ITileService -> TileService */
+    /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41    IHeroUpgradeService -> HeroUpgradeService */
     /* 42    IWaveService -> StagesService */
     /* 43    ITutorialService -> TutorialService */
