@@ -42,7 +42,6 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
         health->Initialize(serviceProvider);
     }
     _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
-    _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);

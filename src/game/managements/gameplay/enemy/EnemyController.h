@@ -38,7 +38,6 @@
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
-#include "voskari/task_system/abstraction/ITaskRunner.h"
 
 #include <cstdint>
 #include <memory>
@@ -171,7 +170,6 @@ private:
     Engine::Ref<EnemyAnimationController> _enemy;
     bool _listening = false;
 
-    Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;

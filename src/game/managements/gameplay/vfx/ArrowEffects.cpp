@@ -2,6 +2,7 @@
 
 #include "engine/anim/InstancePool.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 
 namespace Managements::Gameplay::VFX {
 
@@ -13,9 +14,8 @@ void ArrowEffects::Configure(std::vector<EffectEntry> effects, Engine::SceneObje
     _defaultPosition = Engine::Ref<Engine::SceneObject>(defaultPosition);
 }
 
-void ArrowEffects::Initialize(Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner)
+void ArrowEffects::Initialize(Voskari::TaskDomain::Abstraction::ITaskRunner* /*taskRunner*/)
 {
-    _taskRunner = taskRunner;
     if (Engine::SceneObject* arrow = _arrowObject.Get()) {
         arrow->SetActive(true);
     }
@@ -63,18 +63,11 @@ void ArrowEffects::UpdateEffectLayout()
 
 void ArrowEffects::HideLater(const Engine::Ref<Engine::ParticleEffect>& particle)
 {
-    if (_taskRunner == nullptr) {
+    Engine::Tweens::DelayedCall(EFFECT_HIDE_DELAY, [particle] {
         if (Engine::ParticleEffect* effect = particle.Get()) {
             effect->Owner().SetActive(false);
         }
-        return;
-    }
-    _taskRunner->StartDelayTask(EFFECT_HIDE_DELAY,
-                                Voskari::TaskDomain::Abstraction::ITaskRunner::Action::Bound(this, [particle] {
-                                    if (Engine::ParticleEffect* effect = particle.Get()) {
-                                        effect->Owner().SetActive(false);
-                                    }
-                                }));
+    }).SetLink(*this);
 }
 
 void ArrowEffects::DisableEffect(EArrowEffectType type)

@@ -8,7 +8,9 @@
 //  - DisableEffect drops a type from the active set (its object hides 1.25 s later); DisableAllEffects
 //    stops every active particle and hides it 1.25 s later.
 //  - HideArrow hides the arrow, disables every effect and gives the arrow back to the pool 1.5 s later.
-// Delayed hides are skipped once this component is gone.
+// Delayed hides are timed on scaled game time and tied to this component (skipped once it is gone). Pooled
+// arrows outlive a level, so the arrow keeps nothing of the container: Initialize takes the task runner as
+// its callers hand it, and the delays run on the world's own timers.
 #pragma once
 
 #include "engine/anim/ParticleEffect.h"
@@ -60,7 +62,6 @@ private:
     Engine::Ref<Engine::SceneObject> _defaultPosition;
     std::map<EArrowEffectType, EffectEntry> _effectMap;
     std::set<EArrowEffectType> _activeEffects;
-    Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
 };
 
 } // namespace Managements::Gameplay::VFX

@@ -28,9 +28,10 @@ void HaloEffect::Awake()
     }
 }
 
-void HaloEffect::Initialize(Engine::SceneObject* cameraObject)
+void HaloEffect::Initialize(Services::Abstraction::ILocationService* locationService)
 {
-    _camera = Engine::Ref<Engine::SceneObject>(cameraObject);
+    Engine::Transform* camera = locationService != nullptr ? locationService->CameraTransform() : nullptr;
+    _camera = Engine::Ref<Engine::SceneObject>(camera != nullptr ? &camera->Owner() : nullptr);
 }
 
 void HaloEffect::ResetAlpha()

@@ -6,8 +6,9 @@
 // the alpha back at 1. A material without "_Color" skips the fade and the alpha reset. Destroying the halo
 // kills its tweens and the pending return.
 //
-// The camera is the one the location service registers; the halo is given its object when initialised
-// (null: the explosion keeps its rotation).
+// The camera is the one the location service has registered when the halo is initialised (on every
+// spawn); the halo keeps that camera by handle and nothing of the service, since pooled halos outlive a
+// level. Without a camera the explosion keeps its rotation.
 #pragma once
 
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
+#include "game/services/abstraction/ILocationService.h"
 
 #include <memory>
 
@@ -31,7 +33,7 @@ public:
     void Configure(Engine::Renderer* meshRenderer, Engine::SceneObject* explosionParticle,
                    Engine::SceneObject* shieldTransform);
 
-    void Initialize(Engine::SceneObject* cameraObject);
+    void Initialize(Services::Abstraction::ILocationService* locationService);
     void Hide();
     void ResetAlpha();
 
