@@ -6,7 +6,9 @@
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/templates/BattleTemplates.h"
 #include "game/templates/UiTemplates.h"
+#include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 #include "support/CoreTestWorld.h"
 #include "voskari/pool_system/abstraction/IPoolable.h"
 #include "voskari/pool_system/core/PoolTemplates.h"
@@ -17,9 +19,16 @@
 #include "voskari/ui_system/core/ImageBlackPanel.h"
 #include "voskari/ui_system/data/UIMainConfig.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,7 +52,11 @@ T ReadAsset(std::string_view name)
 class ConfigAssetsContentTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Templates::UiTemplates::Register(_world.GetWorld()); }
+    void SetUp() override
+    {
+        Templates::UiTemplates::Register(_world.GetWorld());
+        Templates::BattleTemplates::Register(_world.GetWorld());
+    }
 
     // A fresh instance of a registered template, or null with a failure.
     Engine::SceneObject* Make(const std::string& templateName)
@@ -161,6 +174,65 @@ TEST_F(ConfigAssetsContentTest, ResourceDataListsUniqueNamesThatExist)
     for (const char* tileKind : {"Blank", "Coin", "Health", "Attack", "Trap", "Home"}) {
         EXPECT_TRUE(sprites.contains(tileKind)) << "no persistent sprite for the tile kind " << tileKind;
     }
+}
+
+// The hero's base stats are the level-0 rows of the upgrade sheet: every item starts at level 0 (offered
+// from the first stage), its levels run 0, 1, 2 ... without a gap, at least 10 levels above 0, prices
+// rise with the level and bonuses never fall; there is an attack item whose level 0 deals damage and a
+// health item.
+TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZero)
+{
+    Tabulor::Generated::EquipmentlevelupdataCollection sheet;
+    const Engine::Status loaded = sheet.Load(Tabulor::Generated::EquipmentlevelupdataCollection::ASSET_NAME);
+    ASSERT_TRUE(loaded) << loaded.ErrorMessage();
+    const std::string file = "EquipmentlevelupdataCollection.json";
+
+    std::map<std::string, std::vector<std::pair<std::size_t, const Tabulor::Generated::EquipmentlevelupdataRow*>>>
+        items;
+    for (std::size_t index = 0; index < sheet.Items().size(); ++index) {
+        const auto& row = sheet.Items()[index];
+        items[row.itemid].push_back({index, &row});
+        const std::string where = fmt::format("{0} row {1} ({2} level {3})", file, index, row.itemid, row.level);
+        EXPECT_FALSE(row.itemid.empty()) << where << ": no itemid";
+        std::string type = row.upgradetype;
+        std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(type == "attack" || type == "hp") << where << ": upgradetype is neither Attack nor HP";
+        EXPECT_GE(row.value, 0) << where << ": negative bonus";
+        EXPECT_GE(row.price, 0) << where << ": negative price";
+        EXPECT_GE(row.minstage, 0) << where << ": negative minstage";
+    }
+
+    bool attackDealsDamage = false;
+    bool healthItem = false;
+    for (const auto& [item, rows] : items) {
+        std::vector<std::pair<std::size_t, const Tabulor::Generated::EquipmentlevelupdataRow*>> sorted = rows;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.second->level < b.second->level; });
+        EXPECT_GE(sorted.size(), 11u) << file << ": item " << item << " has fewer than 10 levels above 0";
+        for (std::size_t level = 0; level < sorted.size(); ++level) {
+            const auto& [index, row] = sorted[level];
+            const std::string where = fmt::format("{0} row {1} ({2} level {3})", file, index, item, row->level);
+            EXPECT_EQ(row->level, static_cast<std::int32_t>(level)) << where << ": levels are not 0, 1, 2 ... once each";
+            EXPECT_EQ(row->upgradetype, sorted.front().second->upgradetype) << where << ": type differs within the item";
+            if (level == 0) {
+                EXPECT_EQ(row->minstage, 0) << where << ": level 0 must count from the first stage";
+                continue;
+            }
+            const auto& previous = *sorted[level - 1].second;
+            EXPECT_GE(row->value, previous.value) << where << ": bonus falls";
+            if (level >= 2) {
+                EXPECT_GT(row->price, previous.price) << where << ": price does not rise";
+            } else {
+                EXPECT_GT(row->price, 0) << where << ": the first purchase is free";
+            }
+        }
+        std::string type = sorted.front().second->upgradetype;
+        std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+        attackDealsDamage |= type == "attack" && sorted.front().second->level == 0 && sorted.front().second->value > 0;
+        healthItem |= type == "hp";
+    }
+    EXPECT_TRUE(attackDealsDamage) << file << ": no attack item whose level 0 gives attack (the hero would deal 0)";
+    EXPECT_TRUE(healthItem) << file << ": no health item";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/managements/core/Startup.h"
 #include "game/managements/core/UIManager.h"
 #include "game/scenes/GameplaySceneBuilder.h"
+#include "game/templates/BattleTemplates.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -17,6 +18,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     GameplaySceneBuilder::Register(scene.GetWorld());
     // The screen stack's canvases and panels, named by "UIMainConfig".
     Templates::UiTemplates::Register(scene.GetWorld());
+    // The battle's health bars, floating numbers, enemies and effects; the pools read them at start-up.
+    Templates::BattleTemplates::Register(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
     startupObject.AddComponent<Managements::Core::MainManager>();
     startupObject.AddComponent<Managements::Core::UIManager>();

@@ -11,6 +11,7 @@
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
 #include "game/services/core/GameAnalyticService.h"
+#include "game/services/core/HeroService.h"
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/TileService.h"
@@ -109,7 +110,7 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 42    IWaveService -> StagesService */
     /* 43    ITutorialService -> TutorialService */
     /* 44    IPerkService -> PerkService */
-    /* 45    IHeroService -> HeroService */
+    /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
         .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(
             nullptr);
