@@ -31,7 +31,12 @@ void HaloEffect::Awake()
 void HaloEffect::Initialize(Services::Abstraction::ILocationService* locationService)
 {
     Engine::Transform* camera = locationService != nullptr ? locationService->CameraTransform() : nullptr;
-    _camera = Engine::Ref<Engine::SceneObject>(camera != nullptr ? &camera->Owner() : nullptr);
+    Initialize(camera != nullptr ? &camera->Owner() : nullptr);
+}
+
+void HaloEffect::Initialize(Engine::SceneObject* cameraObject)
+{
+    _camera = Engine::Ref<Engine::SceneObject>(cameraObject);
 }
 
 void HaloEffect::ResetAlpha()

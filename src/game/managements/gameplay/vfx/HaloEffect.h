@@ -34,6 +34,8 @@ public:
                    Engine::SceneObject* shieldTransform);
 
     void Initialize(Services::Abstraction::ILocationService* locationService);
+    // The same with the camera's object given directly.
+    void Initialize(Engine::SceneObject* cameraObject);
     void Hide();
     void ResetAlpha();
 
