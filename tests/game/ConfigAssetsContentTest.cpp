@@ -6,10 +6,16 @@
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/managements/core/LevelConfigData.h"
+#include "game/managements/gameplay/board/TileExtension.h"
+#include "game/scenes/GameplaySceneBuilder.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/UiTemplates.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
+#include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
+#include "morvessa/stagedata/generated/StagedataCollection.h"
 #include "support/CoreTestWorld.h"
+#include "voskari/dependency_injection/extensions/ReflectionExtension.h"
 #include "voskari/pool_system/abstraction/IPoolable.h"
 #include "voskari/pool_system/core/PoolTemplates.h"
 #include "voskari/pool_system/data/PoolManagerConfig.h"
@@ -233,6 +239,72 @@ TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZe
     }
     EXPECT_TRUE(attackDealsDamage) << file << ": no attack item whose level 0 gives attack (the hero would deal 0)";
     EXPECT_TRUE(healthItem) << file << ": no health item";
+}
+
+TEST_F(ConfigAssetsContentTest, BoardSheetGivesEveryStageABagThatFitsItsRingWithTilesThatMatter)
+{
+    using Managements::Gameplay::ETileType;
+    using Managements::Gameplay::TileExtension;
+    const std::string file = "tables/StageboardinitializerCollection.json";
+    Tabulor::Generated::StageboardinitializerCollection board;
+    const Engine::Status loaded = board.Load(Tabulor::Generated::StageboardinitializerCollection::ASSET_NAME);
+    ASSERT_TRUE(loaded) << loaded.ErrorMessage();
+    Tabulor::Generated::StagedataCollection stages;
+    ASSERT_TRUE(stages.Load(Tabulor::Generated::StagedataCollection::ASSET_NAME));
+
+    const auto data = ReadAsset<Resource::Data::ResourceData>(Resource::Data::ResourceData::RESOURCES_PATH);
+    std::map<std::string, std::string> listedTypes;
+    for (const Resource::Data::AssetObjectData& entry : data.AssetObjects()) {
+        listedTypes[entry.ObjectName()] = entry._type;
+    }
+    EXPECT_EQ(listedTypes["StageboardinitializerCollection"],
+              Voskari::DependencyInjection::Extensions::FullName<Tabulor::Generated::StageboardinitializerCollection>());
+    EXPECT_EQ(listedTypes["LevelConfigData"],
+              Voskari::DependencyInjection::Extensions::FullName<Managements::Core::LevelConfigData>());
+
+    // The ring of each stage, from its first row with a board size.
+    std::map<int, int> ring;
+    for (const auto& row : stages.Items()) {
+        if (row.row != 0 && row.column != 0 && !ring.contains(row.stage)) {
+            ring[row.stage] = 2 * row.row + 2 * row.column - 4;
+        }
+    }
+    std::map<int, int> bagSize;
+    std::map<int, std::set<ETileType>> kinds;
+    for (std::size_t i = 0; i < board.Items().size(); ++i) {
+        const auto& row = board.Items()[i];
+        const std::string where = fmt::format("{0} row {1} (stage {2}, {3})", file, i, row.stage, row.type);
+        const ETileType kind = TileExtension::ToTileType(row.type);
+        const bool battleKind = kind == ETileType::Attack || kind == ETileType::Health || kind == ETileType::Coin ||
+                                kind == ETileType::Trap;
+        EXPECT_TRUE(battleKind) << where << ": the kind must be Attack, Health, Coin or Trap";
+        EXPECT_TRUE(ring.contains(row.stage)) << where << ": the stage sheet has no board for this stage";
+        EXPECT_GE(row.count, 1) << where << ": a row must add at least one tile";
+        if (kind == ETileType::Attack) {
+            EXPECT_GT(row.value, 1.0f) << where << ": an attack tile must multiply the shot";
+        } else {
+            EXPECT_GE(row.value, 1.0f) << where << ": heal, coin and trap values below 1 have no effect";
+        }
+        bagSize[row.stage] += std::max(row.count, 0);
+        kinds[row.stage].insert(kind);
+    }
+    for (const auto& [stage, length] : ring) {
+        const std::string where = fmt::format("{0}, stage {1}", file, stage);
+        EXPECT_TRUE(bagSize.contains(stage)) << where << ": the stage has no bag";
+        EXPECT_LE(bagSize[stage], length - 1) << where << ": the bag does not fit the ring without its home tile";
+        for (ETileType kind : {ETileType::Attack, ETileType::Health, ETileType::Coin, ETileType::Trap}) {
+            EXPECT_TRUE(kinds[stage].contains(kind)) << where << ": no " << TileExtension::MemberName(kind) << " tile";
+        }
+    }
+
+    const auto levels = ReadAsset<Managements::Core::LevelConfigData>("data/LevelConfigData.json");
+    ASSERT_FALSE(levels.LevelsData().empty()) << "data/LevelConfigData.json: no level";
+    EXPECT_EQ(levels.LevelsData().front().LevelName, Scenes::GameplaySceneBuilder::SCENE_NAME)
+        << "data/LevelConfigData.json entry 0: the gameplay scene";
+    for (std::size_t i = 0; i < levels.LevelsData().size(); ++i) {
+        const auto mode = static_cast<int>(levels.LevelsData()[i].AmbientMode);
+        EXPECT_TRUE(mode >= 0 && mode <= 2) << "data/LevelConfigData.json entry " << i << ": ambient mode " << mode;
+    }
 }
 
 } // namespace
