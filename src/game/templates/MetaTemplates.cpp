@@ -25,7 +25,7 @@ using Engine::Vector2;
 constexpr float OPEN_CLIP_LENGTH = 0.25f;
 constexpr float CLOSE_CLIP_LENGTH = 0.15f;
 constexpr float TOGGLE_CLIP_LENGTH = 0.2f;
-constexpr float KNOB_TRAVEL = 60.0f;
+constexpr float KNOB_TRAVEL = 82.0f;
 
 Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
 {
@@ -104,7 +104,7 @@ UI::Tools::CustomToggle& MakeToggle(Engine::SceneObject& parent, std::string nam
     button.SetTargetGraphic(&hitArea);
     Engine::Image& on = Picture(object, "On", "ToggleOn", Vector2(0.0f), size);
     Engine::Image& off = Picture(object, "Off", "ToggleOff", Vector2(0.0f), size);
-    Picture(object, "Knob", "White", Vector2(-KNOB_TRAVEL, 0.0f), Vector2(80.0f, 80.0f));
+    Picture(object, "Knob", "White", Vector2(-KNOB_TRAVEL, 0.0f), Vector2(44.0f, 76.0f));
 
     auto& animation = object.AddComponent<Engine::ClipAnimation>();
     auto slide = [](float from, float to) {
@@ -190,7 +190,7 @@ void BuildExitToMenuScreen(Engine::SceneObject& root)
         Picture(root, "Panel", "Panel", Vector2(0.0f, 0.0f), Vector2(860.0f, 620.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
     Text(panel, "Question", "Leave the battle?", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
-    Text(panel, "Hint", "The waves of this stage start over.", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f),
+    Text(panel, "Hint", "The stage starts over.", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f),
          44.0f);
     Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "Stay", Vector2(-200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
