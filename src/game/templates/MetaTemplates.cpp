@@ -6,9 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/ui/screen/ExitToMenuScreen.h"
 #include "game/ui/screen/SettingScreen.h"
 #include "game/ui/tools/CustomToggle.h"
@@ -39,6 +41,10 @@ Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vect
     return *rect;
 }
 
+// A screen's root: stretched over its canvas, and a nested canvas of its own (drawn in its parent's order)
+// with a raycaster, so that its buttons take taps whether or not the canvas it is shown on has one.
+void ScreenRoot(Engine::SceneObject& root);
+
 void Stretch(Engine::SceneObject& object)
 {
     Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
@@ -48,6 +54,13 @@ void Stretch(Engine::SceneObject& object)
     rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
     rect->SetSizeDelta(Vector2(0.0f));
     rect->SetAnchoredPosition(Vector2(0.0f));
+}
+
+void ScreenRoot(Engine::SceneObject& root)
+{
+    Stretch(root);
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::UiRaycaster>();
 }
 
 Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
@@ -157,7 +170,7 @@ void PanelClips(Engine::SceneObject& root)
 
 void BuildSettingScreen(Engine::SceneObject& root)
 {
-    Stretch(root);
+    ScreenRoot(root);
     Engine::SceneObject& panel =
         Picture(root, "Panel", "Panel", Vector2(0.0f, 40.0f), Vector2(860.0f, 1180.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
@@ -185,7 +198,7 @@ void BuildSettingScreen(Engine::SceneObject& root)
 
 void BuildExitToMenuScreen(Engine::SceneObject& root)
 {
-    Stretch(root);
+    ScreenRoot(root);
     Engine::SceneObject& panel =
         Picture(root, "Panel", "Panel", Vector2(0.0f, 0.0f), Vector2(860.0f, 620.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);

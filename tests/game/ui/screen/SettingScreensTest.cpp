@@ -1,8 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScriptedInput.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/UiTemplates.h"
 #include "game/ui/screen/ExitToMenuScreen.h"
 #include "game/ui/screen/SettingScreen.h"
 #include "support/CoreTestWorld.h"
@@ -241,6 +244,26 @@ TEST_F(SettingScreensTest, ButtonsCloseOrLeadToTheExitConfirmationAndOnToTheMenu
     Tap(exitScreen.StayButton());
     Tap(exitScreen.ExitButton());
     EXPECT_EQ(journal, (Journal{"sound 3", "close ExitToMenuScreen true", "sound 3", "back to menu"}));
+}
+
+TEST_F(SettingScreensTest, APlayersTapReachesTheButtonsOnACanvasThatTakesNoTapsItself)
+{
+    Templates::UiTemplates::Register(world.GetWorld());
+    world.GetWorld().CreateObject("UIEventSystem").AddComponent<Engine::EventSystem>();
+    Engine::SceneObject* canvas = Engine::Resources::Instantiate(Templates::UiTemplates::SCREEN_CANVAS);
+    ASSERT_NE(canvas, nullptr);
+    Engine::SceneObject* object =
+        Engine::Resources::Instantiate(Templates::MetaTemplates::SETTING_SCREEN, &canvas->GetTransform());
+    ASSERT_NE(object, nullptr);
+    auto& screen = *object->GetComponent<SettingScreen>();
+    screen.OnInitialized();
+    screen.OnShow({}, false);
+    world.Step(2);
+    journal.clear();
+
+    ASSERT_TRUE(Engine::ScriptedInput::Press(world.GetWorld(), "HomeButton"));
+    world.Step(3);
+    EXPECT_EQ(journal, Journal{"show ExitToMenuScreen canvas=1 act=0"});
 }
 
 } // namespace
