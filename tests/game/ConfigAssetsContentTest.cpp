@@ -9,8 +9,11 @@
 #include "game/managements/core/LevelConfigData.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/scenes/GameplaySceneBuilder.h"
+#include "game/systems/audio/EEnemyAudio.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/MetaTemplates.h"
 #include "game/templates/UiTemplates.h"
+#include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
@@ -31,6 +34,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -61,6 +65,7 @@ protected:
     void SetUp() override
     {
         Templates::UiTemplates::Register(_world.GetWorld());
+        Templates::MetaTemplates::Register(_world.GetWorld());
         Templates::BattleTemplates::Register(_world.GetWorld());
     }
 
@@ -179,6 +184,97 @@ TEST_F(ConfigAssetsContentTest, ResourceDataListsUniqueNamesThatExist)
     // Action tiles ask for the persistent sprite named after their tile kind.
     for (const char* tileKind : {"Blank", "Coin", "Health", "Attack", "Trap", "Home"}) {
         EXPECT_TRUE(sprites.contains(tileKind)) << "no persistent sprite for the tile kind " << tileKind;
+    }
+}
+
+
+// The stage sheet and the stage presentation as shipped: enough stages, each with 1 to 5 waves numbered
+// from 1, a board of at least 2 x 2 on every row that gives one, rewards above 0, enemies that name a
+// pooled enemy and an enemy sound, difficulty that rises from stage to stage, and one presentation entry
+// per stage with a name, a known environment and a picture. Every failure names the file and the row.
+TEST_F(ConfigAssetsContentTest, StageSheetAndEnvironmentsHoldPlayableRisingStages)
+{
+    const std::string sheetFile = "tables/StagedataCollection.json";
+    Tabulor::Generated::StagedataCollection sheet;
+    const Engine::Status loaded = sheet.Load(Tabulor::Generated::StagedataCollection::ASSET_NAME);
+    ASSERT_TRUE(loaded) << loaded.ErrorMessage();
+    const auto environments = ReadAsset<Morvessa::Environment::EnvironmentData>("data/EnvironmentData.json");
+
+    const auto data = ReadAsset<Resource::Data::ResourceData>(Resource::Data::ResourceData::RESOURCES_PATH);
+    std::map<std::string, std::string> listedTypes;
+    for (const Resource::Data::AssetObjectData& entry : data.AssetObjects()) {
+        listedTypes[entry.ObjectName()] = entry._type;
+    }
+    EXPECT_EQ(listedTypes["StagedataCollection"],
+              Voskari::DependencyInjection::Extensions::FullName<Tabulor::Generated::StagedataCollection>());
+    EXPECT_EQ(listedTypes["EnvironmentData"],
+              Voskari::DependencyInjection::Extensions::FullName<Morvessa::Environment::EnvironmentData>());
+
+    const auto pools = ReadAsset<Pool::Data::PoolManagerConfig>(Pool::Data::PoolManagerConfig::ASSET_NAME);
+    std::set<std::string> pooledEnemies;
+    for (const Pool::Data::BehaviourPoolData& entry : pools.BehaviorPool()) {
+        pooledEnemies.insert(entry.Behavior()._template);
+    }
+
+    struct StageSummary
+    {
+        int waves = 0;
+        std::int64_t totalHp = 0;
+        int maxDamage = 0;
+        std::optional<std::pair<int, int>> board;
+    };
+    std::map<int, StageSummary> stages;
+    const auto& rows = sheet.Items();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Tabulor::Generated::StagedataRow& row = rows[index];
+        SCOPED_TRACE(fmt::format("{0} row {1} (stage {2}, wave {3})", sheetFile, index, row.stage, row.wave));
+        StageSummary& stage = stages[row.stage];
+        ++stage.waves;
+        EXPECT_EQ(row.wave, stage.waves) << "waves of a stage are numbered 1, 2, ... in sheet order";
+        EXPECT_GT(row.hp, 0);
+        EXPECT_GT(row.damage, 0);
+        EXPECT_GT(row.coinreward, 0);
+        EXPECT_GT(row.stagereward, 0);
+        EXPECT_TRUE(System::Audio::EnemyAudioFromName(row.enemyid).has_value())
+            << "enemy " << row.enemyid << " has no enemy sound";
+        EXPECT_TRUE(pooledEnemies.contains(row.enemyid)) << "enemy " << row.enemyid << " names no pool entry";
+        if (row.row != 0 || row.column != 0) {
+            EXPECT_GE(row.row, 2);
+            EXPECT_GE(row.column, 2);
+            if (!stage.board) {
+                stage.board = std::pair(row.row, row.column);
+            }
+        }
+        stage.totalHp += row.hp;
+        stage.maxDamage = std::max(stage.maxDamage, row.damage);
+    }
+
+    ASSERT_GE(stages.size(), 10u) << sheetFile;
+    EXPECT_EQ(stages.rbegin()->first + 1, static_cast<int>(stages.size())) << sheetFile << ": stages 0, 1, ...";
+    const StageSummary* previous = nullptr;
+    for (const auto& [index, stage] : stages) {
+        SCOPED_TRACE(fmt::format("{0} stage {1}", sheetFile, index));
+        EXPECT_GE(stage.waves, 1);
+        EXPECT_LE(stage.waves, 5);
+        ASSERT_TRUE(stage.board.has_value()) << "no row gives the board size";
+        if (previous != nullptr) {
+            EXPECT_GT(stage.totalHp, previous->totalHp) << "the enemies' health must rise";
+            EXPECT_GE(stage.maxDamage, previous->maxDamage) << "the enemies' damage must not fall";
+        } else {
+            EXPECT_EQ(*stage.board, std::pair(3, 3)) << "the first stage is the smallest board";
+        }
+        previous = &stage;
+    }
+    EXPECT_GT(stages.rbegin()->second.maxDamage, stages.begin()->second.maxDamage);
+
+    const auto& entries = environments.Environments();
+    EXPECT_EQ(entries.size(), stages.size()) << "data/EnvironmentData.json: one entry per stage";
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        SCOPED_TRACE(fmt::format("data/EnvironmentData.json entry {0}", index));
+        EXPECT_FALSE(entries[index].StageName().empty());
+        const auto type = static_cast<int>(entries[index].EnvironmentType());
+        EXPECT_TRUE(type >= 0 && type <= 4) << "unknown environment " << type;
+        EXPECT_NE(entries[index].Sprite(), nullptr) << "no sprite " << entries[index].SpriteName();
     }
 }
 

@@ -5,7 +5,9 @@
 #include "game/managements/core/Startup.h"
 #include "game/managements/core/UIManager.h"
 #include "game/scenes/GameplaySceneBuilder.h"
+#include "game/systems/audio/AudioSystemContent.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/MetaTemplates.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -20,9 +22,13 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::UiTemplates::Register(scene.GetWorld());
     // The battle's health bars, floating numbers, enemies and effects; the pools read them at start-up.
     Templates::BattleTemplates::Register(scene.GetWorld());
+    // The settings and exit screens and the pooled sound source.
+    Templates::MetaTemplates::Register(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
     startupObject.AddComponent<Managements::Core::MainManager>();
     startupObject.AddComponent<Managements::Core::UIManager>();
+    // Before Startup, which registers the audio system it finds on this object.
+    Managements::Audio::AudioSystemContent::AddTo(startupObject);
     startupObject.AddComponent<Managements::Core::Startup>();
 }
 

@@ -10,14 +10,18 @@
 #include "game/managements/factory/LevelFactory.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
+#include "game/services/core/CurrencyService.h"
 #include "game/services/core/GameAnalyticService.h"
 #include "game/services/core/HeroService.h"
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
+#include "game/services/core/SettingService.h"
+#include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
 #include "game/services/core/UserInterfaceService.h"
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
+#include "game/systems/audio/AudioSystem.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/pool_system/core/CompondInitializer.h"
@@ -52,7 +56,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
                                                                nullptr);
     /*  2 */ collection.AddSingleton<UIManager, UIManager>(startupObject.GetComponent<UIManager>(), nullptr);
     /*  3 */ collection.AddSingleton<Event::Abstraction::IEvent, Event::Core::EventSystem>(nullptr);
-    /*  4    IAudioEffect -> AudioSystem (instance: the scene's AudioSystem) */
+    /*  4 */ collection.AddSingleton<System::Audio::IAudioEffect, Managements::Audio::AudioSystem>(
+        startupObject.GetComponent<Managements::Audio::AudioSystem>(), nullptr);
     /*  5 */ collection.AddSingleton<Task::Abstraction::IUpdateTask, Task::Core::TaskSystem>(nullptr);
     /*  6 */ collection.AddSingleton<Task::Abstraction::ITaskRunner, Task::Core::TaskSystem>(nullptr);
     /*  7 */ collection.AddSingleton<Task::Abstraction::ITimerTask, Task::Core::TaskSystem>(nullptr);
@@ -61,7 +66,9 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /*  9 */ collection
         .AddSingleton<Pool::Abstraction::IBehaviorInitializer<std::string>, Pool::Core::CompondInitializer>(
             nullptr);
-    /* 10    ISettingService -> SettingService */
+    /* 10 */ collection
+        .AddSingleton<Services::Abstraction::Setting::ISettingService, Services::Core::Setting::SettingService>(
+            nullptr);
     /* 11 */ collection
         .AddSingleton<Resource::Abstraction::IVariableDatabase, Resource::Core::ResourceSystem>(
             &Resource::Core::ResourceSystem::WaitForLoading);
@@ -102,12 +109,14 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 34    IVibrationService -> VibrationService */
     /* 35    ILocalization -> LocalizationSystem */
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
-    /* 37    ICurrencyService -> CurrencyService */
+    /* 37 */ collection
+        .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
+            nullptr);
     /* 38    IProgressService -> ProgressService */
     /* 39    IDailyRewardService -> DailyRewardService */
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41    IHeroUpgradeService -> HeroUpgradeService */
-    /* 42    IWaveService -> StagesService */
+    /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
     /* 43    ITutorialService -> TutorialService */
     /* 44    IPerkService -> PerkService */
     /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
