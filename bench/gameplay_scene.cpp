@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/core/LevelStartup.h"
-#include "game/managements/gameplay/BoardDiceDriver.h"
+#include "game/managements/gameplay/RollLog.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/TileService.h"
@@ -120,17 +120,17 @@ void BM_GameplaySceneAndOneRoll(benchmark::State& state)
             auto* level = scene->RootObjects().front()->GetComponent<Managements::Core::LevelStartup>();
             level->Initialize(provider.get());
             level->Setup(nullptr);
-            auto* driver = world.FindObjectOfType<Managements::Gameplay::BoardDiceDriver>();
+            auto* rolls = world.FindObjectOfType<Managements::Gameplay::RollLog>();
             Common::Extensions::EventExtension::BroadcastEvent<Common::Extensions::EEventType::OnRollButtonClicked>(
                 events);
             std::int64_t stepped = 0;
-            while (driver->Rolls() == 0 && stepped < 500) {
+            while (rolls->Rolls() == 0 && stepped < 500) {
                 backend.StepFrame();
                 ++stepped;
             }
             frames = stepped;
             gSceneObjects = CountObjects(world);
-            benchmark::DoNotOptimize(driver->CurrentTileIndex());
+            benchmark::DoNotOptimize(rolls->Rolls());
         }
     }
     state.counters["objects"] = gSceneObjects;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Battle rolls: a headless run with a fixed seed goes from start-up straight to the battle of stage 1,
-# presses the roll button ten times and checks the log's line for each throw: the two faces add up to the
-# sum, the sum is 2 to 12, the outlined tile is the one the walk of the sum reaches from where the last
-# walk ended (the first from the home tile), and stage 1 throws no pairs, so nothing is doubled.
+# Battle rolls: a headless run with a fixed seed goes from start-up straight to the battle of stage 1 and
+# presses the roll button until the dice have been thrown ten times (a press while the button is not
+# offered does nothing). For each throw the log's line must show two faces that add up to the sum, a sum
+# of 2 to 12, and the outlined tile the walk of the sum reaches from where the last walk ended (from the
+# home tile at the start of a level). Stage 1 redraws the second face until it differs from the first, so
+# no throw is a pair and no tile is doubled.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 
@@ -15,9 +17,9 @@ script="$data/rolls.script"
 
 {
     echo "step 60"
-    for _ in $(seq 10); do
+    for _ in $(seq 30); do
         echo "press RollButton"
-        echo "step 100"
+        echo "step 150"
     done
     echo "quit"
 } >"$script"
@@ -34,26 +36,32 @@ fail() {
     exit 1
 }
 
-rolls=$(grep -cE '^\[info\] Roll [0-9]+: [0-9] \+ [0-9] = ' "$log" || true)
-[ "$rolls" -eq 10 ] || fail "expected ten rolls in the log, found $rolls"
+pattern='^\[info\] Roll ([0-9]+): ([0-9]) \+ ([0-9]) = ([0-9]+), outlined tile (-?[0-9]+) of ([0-9]+)$'
+rolls=$(grep -cE "$pattern" "$log" || true)
+[ "$rolls" -ge 10 ] || fail "expected ten throws in the log, found $rolls"
 
-previous=""
-while read -r n a b sum from to length outlined; do
+checked=0
+at=""
+while read -r n a b sum outlined length; do
+    [ "$checked" -lt 10 ] || break
+    if [ "$n" -eq 1 ]; then
+        # A level starts on the home tile; stage 1's ring is 3 x 3: 8 tiles, home at 2 x 3 + 3 - 3 = 6.
+        [ "$length" -eq 8 ] || fail "stage 1's ring has $length tiles, not 8"
+        at=6
+    fi
+    [ -n "$at" ] || fail "roll $n comes before the level's first roll"
     [ $((a + b)) -eq "$sum" ] || fail "roll $n: $a + $b is not $sum"
     { [ "$sum" -ge 2 ] && [ "$sum" -le 12 ]; } || fail "roll $n: the sum $sum is not 2 to 12"
-    [ "$to" -eq $(((from + sum) % length)) ] || fail "roll $n: $sum steps from tile $from do not reach tile $to"
-    [ "$outlined" -eq "$to" ] || fail "roll $n: tile $outlined is outlined, not the target tile $to"
-    if [ -n "$previous" ]; then
-        [ "$from" -eq "$previous" ] || fail "roll $n starts at tile $from, the last walk ended at $previous"
-    else
-        # Stage 1's ring is 3 x 3: 8 tiles, home at index 2 x 3 + 3 - 3 = 6.
-        { [ "$length" -eq 8 ] && [ "$from" -eq 6 ]; } || fail "the first walk starts at tile $from of $length, not home"
-    fi
-    previous="$to"
-    # The first stage redraws the second face until it differs from the first.
     [ "$a" -ne "$b" ] || fail "roll $n: stage 1 throws no pairs"
-    echo "roll $n: $a + $b = $sum, tile $from -> $to of $length"
-done < <(sed -nE 's/^\[info\] Roll ([0-9]+): ([0-9]) \+ ([0-9]) = ([0-9]+), from tile ([0-9]+) to tile ([0-9]+) of ([0-9]+), outlined tile (-?[0-9]+)$/\1 \2 \3 \4 \5 \6 \7 \8/p' "$log")
+    target=$(((at + sum) % length))
+    [ "$outlined" -eq "$target" ] || fail "roll $n: tile $outlined is outlined; $sum steps from tile $at reach $target"
+    echo "roll $n: $a + $b = $sum, tile $at -> $target of $length"
+    at="$target"
+    checked=$((checked + 1))
+done < <(sed -nE "s/$pattern/\1 \2 \3 \4 \5 \6/p" "$log")
 
-grep -q "pair, action tiles doubled" "$log" && fail "a doubling without a pair"
-echo "ten rolls checked"
+[ "$checked" -eq 10 ] || fail "only $checked throws were checked"
+if grep -q "pair, action tiles doubled" "$log"; then
+    fail "a doubling without a pair"
+fi
+echo "ten throws checked"

@@ -18,6 +18,7 @@
 #include "game/managements/core/LevelStartup.h"
 #include "game/managements/gameplay/BoardDiceDriver.h"
 #include "game/managements/gameplay/RollInput.h"
+#include "game/managements/gameplay/RollLog.h"
 #include "game/managements/gameplay/board/MainBoard.h"
 #include "game/managements/gameplay/board/TileRaycast.h"
 #include "game/managements/gameplay/dice/DiceManager.h"
@@ -204,8 +205,12 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
 
     canvas.root->AddComponent<Managements::Gameplay::RollInput>().SetButton(canvas.rollButton);
 
+    // Last on the list, so it hears each throw after everything that answers it.
+    Engine::SceneObject& rollLog = world.CreateObject("RollLog");
+    rollLog.AddComponent<Managements::Gameplay::RollLog>().SetBoard(&board);
+
     level.AddComponent<Managements::Core::LevelStartup>().SetSceneValues(
-        std::string(SCENE_NAME), {&environment, &raycastObject, &driverObject, canvas.root}, {});
+        std::string(SCENE_NAME), {&environment, &raycastObject, &driverObject, canvas.root, &rollLog}, {});
 }
 
 void GameplaySceneBuilder::Register(Engine::World& world)

@@ -1,11 +1,9 @@
 #include "game/managements/gameplay/BoardDiceDriver.h"
 
-#include "engine/log/Log.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/MainBoard.h"
 #include "game/managements/gameplay/board/TileBase.h"
 #include "game/managements/gameplay/dice/DiceManager.h"
-#include "game/managements/gameplay/dice/RiggedDice.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
@@ -34,7 +32,6 @@ void BoardDiceDriver::Initialize(IServiceProvider* serviceProvider)
     }
     if (_event != nullptr) {
         EventExtension::ListenToEvent<EEventType::OnShowHighlight>(*_event, this, &BoardDiceDriver::OnShowHighlight);
-        EventExtension::ListenToEvent<EEventType::OnDicePaired>(*_event, this, &BoardDiceDriver::OnDicePaired);
     }
 }
 
@@ -74,43 +71,13 @@ void BoardDiceDriver::OnShowHighlight(RiggedDice* dice, std::int32_t sum)
     }
 }
 
-int BoardDiceDriver::OutlinedTileIndex() const
-{
-    const MainBoard* board = _mainBoard.Get();
-    if (board == nullptr) {
-        return -1;
-    }
-    for (int index = 0; index < board->TileCount(); ++index) {
-        const TileBase* tile = board->GetTileBuyIndex(index);
-        if (tile != nullptr && tile->IsColliderOn()) {
-            return index;
-        }
-    }
-    return -1;
-}
-
 void BoardDiceDriver::OnDiceClicked(std::int32_t sum, bool /*chosen*/)
 {
     const MainBoard* board = _mainBoard.Get();
-    const DiceManager* manager = _diceManager.Get();
     const int count = board != nullptr ? board->TileCount() : 0;
-    if (count <= 0 || manager == nullptr) {
-        return;
+    if (count > 0) {
+        _currentTileIndex = (_currentTileIndex + sum) % count;
     }
-    ++_rolls;
-    const int from = _currentTileIndex;
-    _currentTileIndex = (from + sum) % count;
-    const RiggedDice* first = manager->Dice1();
-    const RiggedDice* second = manager->Dice2();
-    Engine::Log::InfoF("Roll {0}: {1} + {2} = {3}, from tile {4} to tile {5} of {6}, outlined tile {7}", _rolls,
-                       first != nullptr ? first->GetVisibleNumber() : 0,
-                       second != nullptr ? second->GetVisibleNumber() : 0, sum, from, _currentTileIndex, count,
-                       OutlinedTileIndex());
-}
-
-void BoardDiceDriver::OnDicePaired()
-{
-    Engine::Log::InfoF("Roll {0}: pair, action tiles doubled", _rolls);
 }
 
 } // namespace Managements::Gameplay

@@ -2,11 +2,7 @@
 // itself is part of the level. It is the one owner of the board's and the dice manager's Initialize and
 // Setup (neither is on the level's list), and it does what the turn loop does with a throw: outlines the
 // tile the walk of the sum reaches from the walker's ring index (HighlightPath) and, when the sum is
-// handed over, moves that index on by the sum. Each throw writes one line to the log:
-//
-//   Roll 3: 4 + 2 = 6, from tile 8 to tile 4 of 10, outlined tile 4
-//
-// and a pair adds "Roll 3: pair, action tiles doubled" when the doubling arrives.
+// handed over, moves that index on by the sum.
 //
 // The turn loop replaces this component: it takes over the same Initialize/Setup calls and callbacks.
 #pragma once
@@ -38,21 +34,17 @@ public:
     void Setup() override;
 
     int CurrentTileIndex() const { return _currentTileIndex; }
-    int Rolls() const { return _rolls; }
     // k tiles from index c: (c + i) mod TileCount for i = 1..k; empty without a ring.
     std::vector<TileBase*> GetNextTiles(int from, int steps) const;
 
 private:
     void OnShowHighlight(RiggedDice* dice, std::int32_t sum);
     void OnDiceClicked(std::int32_t sum, bool chosen);
-    void OnDicePaired();
-    int OutlinedTileIndex() const;
 
     Engine::Ref<MainBoard> _mainBoard;
     Engine::Ref<DiceManager> _diceManager;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     int _currentTileIndex = 0;
-    int _rolls = 0;
 };
 
 } // namespace Managements::Gameplay
