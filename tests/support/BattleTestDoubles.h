@@ -3,11 +3,16 @@
 // can check it; none of them saves anything.
 #pragma once
 
+#include "engine/assets/Resources.h"
+#include "engine/scene/World.h"
 #include "game/common/enums/ECurrencyType.h"
+#include "game/managements/gameplay/DamageText.h"
+#include "game/managements/gameplay/enemy/EnemyAnimationController.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
 #include "voskari/storage_system/abstraction/IStorageOperation.h"
@@ -211,6 +216,39 @@ public:
 
 private:
     std::map<std::string, std::pair<const void*, std::type_index>> _objects;
+};
+
+// Behaviours made fresh from their template on every take (enemy models, floating numbers); giving back
+// destroys them. Counts what was taken.
+class FakePool final : public Voskari::PoolDomain::Abstraction::IPool
+{
+public:
+    void SetupBehaviorInitialization() override {}
+    Engine::Component* GetGameComponent(const std::string&) override { return nullptr; }
+    Engine::SceneObject* GetGameObject(const std::string&) override { return nullptr; }
+    Engine::Component* GetGameBehavior(const std::string& key) override
+    {
+        Engine::SceneObject* instance = Engine::Resources::Instantiate(key);
+        if (instance == nullptr) {
+            return nullptr;
+        }
+        ++taken[key];
+        if (auto* model = instance->GetComponent<Managements::Gameplay::Enemy::EnemyAnimationController>()) {
+            return model;
+        }
+        return instance->GetComponent<Managements::Gameplay::DamageText>();
+    }
+    void AddGameObject(Engine::SceneObject& item, const std::string&) override { Engine::Destroy(&item); }
+    void AddGameBehavior(Engine::Component& item, const std::string&) override { Engine::Destroy(&item.Owner()); }
+    void AddGameBehavior(Voskari::PoolDomain::Abstraction::IPoolable& poolable) override
+    {
+        if (auto* component = dynamic_cast<Engine::Component*>(&poolable)) {
+            Engine::Destroy(&component->Owner());
+        }
+    }
+    void AddGameComponent(Engine::Component& item, const std::string&) override { Engine::Destroy(&item.Owner()); }
+
+    std::map<std::string, int> taken;
 };
 
 } // namespace BattleTest

@@ -167,7 +167,10 @@ void EnemyController::TakeDamage(std::int32_t damage)
         return;
     }
     health->TakeDamage(damage);
-    if (EnemyAnimationController* model = _enemy.Get()) {
+    // A hit while the attack clip plays (a knife or meteor landing in the enemy's turn) must not cut the clip
+    // before its release event, or the turn would never end.
+    EnemyAnimationController* model = _enemy.Get();
+    if (model != nullptr && (_onAttackDone.IsEmpty() || IsDead())) {
         model->PlayTakeDamageAnimation();
     }
     if (_audioEffect != nullptr) {

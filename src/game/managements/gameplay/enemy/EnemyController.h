@@ -11,6 +11,8 @@
 //  - A dead enemy never acts: PlayAttackAnimation and the attack clip's event do nothing once its health
 //    is 0 (the kept attack callback is dropped), so no fireball and no end of turn follow a death in the
 //    middle of the enemy's turn.
+//  - A hit while the attack clip plays (its release still to come) does not restart the hit clip, which
+//    would cut the attack before its release and leave the enemy's turn without an end.
 //  - Freeze lasts from the hit that brings it until the first of: a trap (RemoveIce), the end of an enemy
 //    action, or a player turn start, the last two unless the perk service holds PreventBreakIce. The perk
 //    service owns that flag; while the game has none, it reads false.

@@ -1,3 +1,5 @@
+#include "engine/anim/InstancePool.h"
+#include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
 #include "support/EnemyTestScene.h"
 
@@ -148,6 +150,41 @@ TEST_F(EnemyManagerTest, AnEnemyKilledDuringItsTurnNeitherHitsNorEndsTheTurn)
     EXPECT_EQ(dealt, 0);
     StepSeconds(3.0f);
     EXPECT_EQ(spawned, 2) << "the next wave comes once, after the death sequence";
+}
+
+TEST_F(EnemyManagerTest, WithItsModelTheEnemyAttacksOnItsClipAndShowsItsIce)
+{
+    BattleTest::FakePool pool;
+    provider.Add<Voskari::PoolDomain::Abstraction::IPool>(&pool);
+    EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 50, 6, 0)});
+    EnemyController& enemy = *waveRunner.CurrentEnemy();
+    ASSERT_NE(enemy.Model(), nullptr);
+    EXPECT_EQ(pool.taken["Bear"], 1);
+
+    // The attack goes on at the clip's release, even when a knife lands before it.
+    int released = 0;
+    enemy.PlayAttackAnimation(EnemyController::Callback([&released] { ++released; }));
+    StepSeconds(0.1f);
+    enemy.TakeDamage(3);
+    EXPECT_EQ(released, 0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(pool.taken["DamageText"], 1) << "each hit floats a number";
+
+    // Frozen: the model stands still under the ice shader, each hit breaks a little ice, and it stays frozen.
+    EventExtension::BroadcastEvent<EEventType::FreezeEnemy>(bus, 1);
+    EXPECT_FALSE(enemy.Model()->IsAnimatorEnabled());
+    ASSERT_NE(enemy.Model()->CurrentShader(), nullptr);
+    EXPECT_EQ(enemy.Model()->CurrentShader()->Name(), Templates::BattleTemplates::ICE_SHADER);
+    enemy.TakeDamage(1);
+    enemy.TakeDamage(1);
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(Templates::BattleTemplates::ENEMY_SNOW), 2);
+    EXPECT_TRUE(enemy.IsFrozen());
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(Templates::BattleTemplates::ENEMY_ICE_SHELL), 1);
+    enemy.RemoveIce();
+    EXPECT_TRUE(enemy.Model()->IsAnimatorEnabled());
+    EXPECT_EQ(enemy.Model()->CurrentShader()->Name(), Templates::BattleTemplates::DEFAULT_SHADER);
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(Templates::BattleTemplates::ENEMY_ICE_SHELL), 0);
 }
 
 TEST_F(EnemyManagerTest, ADestroyedEnemyNoLongerAnswersEvents)
