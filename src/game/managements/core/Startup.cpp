@@ -1,8 +1,10 @@
 #include "game/managements/core/Startup.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "game/common/extensions/EventExtension.h"
 #include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
@@ -181,15 +183,29 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
         events->BroadcastStartupEvent(serviceProvider);
     }
 
-    // 9. The level-loading camera hand-over; 10. the particle sound player: with their pieces.
-    //    The hand-over must keep working on every later level load, after this component is gone, and the
-    //    bus skips listeners whose target was destroyed: bind it to what it needs (the canvas by Ref, the
-    //    location service), not to this component.
+    // 9. The level-loading camera hand-over. It keeps working on every later level load, after this component
+    //    is gone: the listener is bound to what it needs (the location service, a service of the same
+    //    container as the bus), not to this component. The canvas half comes with the canvas that follows
+    //    the level camera. 10. The particle sound player: with its piece.
+    using Common::Extensions::EEventType;
+    using Common::Extensions::EventExtension;
+    auto* locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
+    auto* levelEvents = GetService<Event::Abstraction::IEvent>(serviceProvider);
+    if (levelEvents != nullptr && locationService != nullptr) {
+        EventExtension::ListenToEvent<EEventType::OnStartLoadingLevel>(
+            *levelEvents, EventExtension::Handler<EEventType::OnStartLoadingLevel>(
+                              [locationService](const std::string& /*levelName*/) {
+                                  Engine::Camera* camera = Engine::FindObjectOfType<Engine::Camera>();
+                                  locationService->RegisterCamera(camera != nullptr ? &camera->GetTransform()
+                                                                                    : nullptr);
+                              }));
+    }
 
     // 11. Removed at the end of this frame; the rest of the list still runs.
     Engine::Destroy(this);
 
-    // 12. The particle manager; 13. the location service; 14. the wave progress bar: with their pieces.
+    // 12. The particle manager; 14. the wave progress bar: with their pieces. 13. The location service is
+    //    taken above, with the camera hand-over that uses it.
 
     Engine::Log::Info("Start-up done");
 }

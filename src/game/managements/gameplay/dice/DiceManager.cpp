@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/extensions/EventExtension.h"
+#include "engine/ui/Label.h"
+#include "game/managements/gameplay/DamageText.h"
 #include "game/managements/gameplay/board/TileBase.h"
 #include "game/managements/gameplay/dice/DiceSumFlyText.h"
 #include "game/managements/gameplay/dice/RiggedDice.h"
@@ -313,7 +315,7 @@ void DiceManager::ShowDiceSumFlyText(std::int32_t sum)
 {
     Engine::RectTransform* parent = _diceSumFlyTextParent.Get();
     if (_diceSumFlyText.empty() || parent == nullptr) {
-        // Without a fly text the sum is not shown: the floating-number stand-in belongs to the health bars.
+        ShowEffectText(sum);
         return;
     }
     RemoveActiveFlyText();
@@ -326,6 +328,56 @@ void DiceManager::ShowDiceSumFlyText(std::int32_t sum)
     _activeDiceSumFlyText = flyText;
     const Engine::Rect rect = parent->GetRect();
     flyText->Play(sum, parent, _diceSumFlyTarget.Get(), Engine::Vector2(rect.CenterX(), rect.CenterY()), _event);
+}
+
+void DiceManager::ShowEffectText(std::int32_t number)
+{
+    const Engine::Vector3 at = GetTransform().Position();
+    FloatNumber(number, at, at.y + 50.0f, 2.0f, 1.0f);
+}
+
+void DiceManager::ShowSumOnTile(const std::vector<TileBase*>& path, std::int32_t number)
+{
+    if (path.empty() || path.back() == nullptr) {
+        return;
+    }
+    const Engine::Vector3 at = path.back()->GetTransform().Position();
+    FloatNumber(number, at, at.y + 0.75f, 1.5f, 0.75f);
+}
+
+void DiceManager::FloatNumber(std::int32_t number, Engine::Vector3 localPosition, float rise, float scale,
+                              float duration)
+{
+    if (_pool == nullptr) {
+        return;
+    }
+    DamageText* text = _pool->GetGameBehavior<DamageText>(std::string(DamageText::POOL_NAME));
+    if (text == nullptr) {
+        return;
+    }
+    Engine::Transform& transform = text->GetTransform();
+    if (Engine::SceneObject* canvas = _numberCanvas.Get()) {
+        transform.SetParent(&canvas->GetTransform(), false);
+    }
+    transform.SetLocalPosition(localPosition);
+    transform.SetLocalScale(Engine::Vector3(1.0f));
+    if (Engine::Label* label = text->Text()) {
+        label->SetColor(Engine::Color::White());
+        label->SetText(std::to_string(number));
+    }
+    Engine::Tweens::Kill(transform);
+    Engine::Tweens::LocalMoveY(transform, rise, duration).SetEase(Engine::Ease::OutCubic);
+    Engine::Tweens::Scale(transform, scale, duration).SetEase(Engine::Ease::OutCubic);
+    if (_taskRunner != nullptr) {
+        Voskari::PoolDomain::Abstraction::IPool* pool = _pool;
+        const Engine::Ref<DamageText> handle(text);
+        _taskRunner->StartDelayTask(1.1f, Voskari::TaskDomain::Abstraction::ITaskRunner::Action::Bound(
+                                              text, [pool, handle] {
+                                                  if (DamageText* alive = handle.Get()) {
+                                                      pool->AddGameBehavior(*alive);
+                                                  }
+                                              }));
+    }
 }
 
 void DiceManager::RemoveActiveFlyText()

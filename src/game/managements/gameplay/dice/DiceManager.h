@@ -98,6 +98,8 @@ public:
     // The sum once every expected die has a value in this throw.
     bool TryGetDiceSum(std::int32_t& sum) const;
     void ActivateDiceCollider() {}
+    // Floats the number over the last tile of the path (from the pooled "DamageText"); nothing for an empty path.
+    void ShowSumOnTile(const std::vector<TileBase*>& path, std::int32_t number);
     Engine::Vector3 GetSpawnPosition() const;
     int MaxReroll() const { return MAX_REROLL; }
     int RerollRemaining() const { return _rerollRemaining; }
@@ -119,6 +121,8 @@ private:
     void ResetColors();
     void ShowDoubleDiceParticle();
     void ShowDiceSumFlyText(std::int32_t sum);
+    void ShowEffectText(std::int32_t number);
+    void FloatNumber(std::int32_t number, Engine::Vector3 localPosition, float rise, float scale, float duration);
     void RemoveActiveFlyText();
     void OnClicked(std::int32_t distance, RiggedDice& dice);
     void RemoveSelectedDice();
