@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,17 @@ Engine::ParticleEffect& AddParticle(SceneObject& object, Color color, float dura
     return particle;
 }
 
-Engine::RectTransform& Rect(SceneObject& object, Vector2 size, Vector2 anchored = Vector2(0.0f))
+// A canvas root's anchored position is its local position: only children get one set here.
+Engine::RectTransform& Rect(SceneObject& object, Vector2 size, std::optional<Vector2> anchored = Vector2(0.0f))
 {
     auto* rect = object.GetComponent<Engine::RectTransform>();
     if (rect == nullptr) {
         rect = &object.AddComponent<Engine::RectTransform>();
     }
     rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(anchored);
+    if (anchored) {
+        rect->SetAnchoredPosition(*anchored);
+    }
     return *rect;
 }
 
@@ -126,7 +130,7 @@ Engine::Image& AddBar(SceneObject& object, Color color, bool filled)
 
 void BuildDamageText(SceneObject& root)
 {
-    Rect(root, Vector2(220.0f, 70.0f));
+    Rect(root, Vector2(220.0f, 70.0f), std::nullopt);
     auto& label = AddLabel(root, 44.0f, Color::White());
     root.AddComponent<Managements::Gameplay::DamageText>().SetLabel(&label);
 }
@@ -148,7 +152,7 @@ void BuildEnemy(SceneObject& root)
     bar.GetTransform().SetLocalScale(Vector3(WORLD_UI_SCALE));
     auto& canvas = bar.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::RenderMode::WorldSpace);
-    Rect(bar, Vector2(240.0f, 90.0f));
+    Rect(bar, Vector2(240.0f, 90.0f), std::nullopt);
     auto& group = bar.AddComponent<Engine::CanvasGroup>();
     SceneObject& back = Child(bar, "Back");
     Rect(back, Vector2(240.0f, 34.0f));
@@ -162,11 +166,15 @@ void BuildEnemy(SceneObject& root)
     SceneObject& number = Child(bar, "HealthText");
     Rect(number, Vector2(240.0f, 34.0f));
     auto& numberLabel = AddLabel(number, 26.0f, Color::White());
+    // The damage the enemy deals, on a dark badge left of the bar.
+    SceneObject& badge = Child(bar, "DamageBadge");
     SceneObject& damage = Child(bar, "DamageText");
-    Rect(damage, Vector2(120.0f, 40.0f), Vector2(0.0f, 40.0f));
+    Rect(badge, Vector2(64.0f, 40.0f), Vector2(-158.0f, 0.0f));
+    AddBar(badge, Color{0.25f, 0.08f, 0.08f, 0.9f}, false);
+    Rect(damage, Vector2(64.0f, 40.0f), Vector2(-158.0f, 0.0f));
     auto& damageLabel = AddLabel(damage, 28.0f, Color{1.0f, 0.85f, 0.3f, 1.0f});
     SceneObject& spawn = Child(bar, "NumberSpawn");
-    spawn.GetTransform().SetLocalPosition(Vector3(0.0f, 30.0f, 0.0f));
+    spawn.GetTransform().SetLocalPosition(Vector3(0.0f, 36.0f, 0.0f));
     auto& health = bar.AddComponent<Managements::Gameplay::HealthController>();
     health.Configure(&fillImage, &trailImage, &numberLabel, &spawn);
 
