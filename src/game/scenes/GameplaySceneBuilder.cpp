@@ -16,13 +16,18 @@
 #include "game/managements/core/EnvironmentItem.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelStartup.h"
-#include "game/managements/gameplay/BoardDiceDriver.h"
-#include "game/managements/gameplay/RollInput.h"
+#include "engine/assets/Resources.h"
+#include "game/managements/gameplay/GameManager.h"
 #include "game/managements/gameplay/RollLog.h"
 #include "game/managements/gameplay/board/MainBoard.h"
 #include "game/managements/gameplay/board/TileRaycast.h"
 #include "game/managements/gameplay/dice/DiceManager.h"
+#include "game/managements/gameplay/enemy/EnemyManager.h"
+#include "game/templates/BattleTemplates.h"
 #include "game/templates/GameplayTemplates.h"
+#include "game/templates/HeroTemplates.h"
+#include "game/ui/gameplay/GameplayCanvas.h"
+#include "game/ui/gameplay/GameplayHudBuilder.h"
 
 #include <string>
 
@@ -131,7 +136,7 @@ Canvas BuildCanvas(Engine::World& world)
     scaler.SetReferenceResolution(Vector2(1080.0f, 1920.0f));
     root.AddComponent<Engine::UiRaycaster>();
 
-    Engine::SceneObject& button = Engine::SceneObject::Create(std::string(Managements::Gameplay::RollInput::BUTTON_NAME),
+    Engine::SceneObject& button = Engine::SceneObject::Create(std::string(UI::Gameplay::GameplayCanvas::ROLL_BUTTON_NAME),
                                                               &root.GetTransform());
     auto& image = button.AddComponent<Engine::Image>();
     image.SetSprite("ButtonGreen");
@@ -162,6 +167,7 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
 {
     Engine::World& world = scene.GetWorld();
     Templates::GameplayTemplates::Register(world);
+    Templates::HeroTemplates::Register(world);
 
     Engine::SceneObject& level = world.CreateObject(std::string(LEVEL_OBJECT_NAME));
     BuildCamera(world);
@@ -200,17 +206,34 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     raycastObject.AddComponent<Managements::Gameplay::TileRaycast>().SetTileLayer(
         Templates::GameplayTemplates::TileLayerMask());
 
-    Engine::SceneObject& driverObject = world.CreateObject("BoardDiceDriver");
-    driverObject.AddComponent<Managements::Gameplay::BoardDiceDriver>().SetSceneReferences(&board, &dice);
+    // The enemy of each wave stands behind the board's far side (the manager's position + (0, 0, 5)).
+    auto* enemyManager = Engine::Resources::Instantiate<Managements::Gameplay::Enemy::EnemyManager>(
+        Templates::BattleTemplates::ENEMY_MANAGER);
+    Engine::SceneObject* enemyObject = enemyManager != nullptr ? &enemyManager->Owner() : nullptr;
+    if (enemyObject != nullptr) {
+        enemyObject->GetTransform().SetPosition(Vector3(0.0f, 0.0f, 3.5f));
+    }
 
-    canvas.root->AddComponent<Managements::Gameplay::RollInput>().SetButton(canvas.rollButton);
+    Engine::SceneObject& turnLoop = world.CreateObject("GameManager");
+    Managements::Gameplay::GameManager::SceneReferences loop;
+    loop.mainBoard = &board;
+    loop.diceManager = &dice;
+    loop.enemyManager = enemyManager;
+    loop.heroTemplate = std::string(Templates::HeroTemplates::HERO);
+    loop.meteoriteParticle = std::string(Templates::HeroTemplates::METEORITE);
+    loop.meteoriteExplosionParticle = std::string(Templates::HeroTemplates::METEORITE_EXPLOSION);
+    loop.knifeBloodParticle = std::string(Templates::HeroTemplates::KNIFE_BLOOD);
+    loop.knifeParticle = std::string(Templates::HeroTemplates::KNIFE);
+    turnLoop.AddComponent<Managements::Gameplay::GameManager>().SetSceneReferences(loop);
+
+    UI::Gameplay::GameplayHudBuilder::AddTo(*canvas.root, *canvas.rollButton);
 
     // Last on the list, so it hears each throw after everything that answers it.
     Engine::SceneObject& rollLog = world.CreateObject("RollLog");
     rollLog.AddComponent<Managements::Gameplay::RollLog>().SetBoard(&board);
 
     level.AddComponent<Managements::Core::LevelStartup>().SetSceneValues(
-        std::string(SCENE_NAME), {&environment, &raycastObject, &driverObject, canvas.root, &rollLog}, {});
+        std::string(SCENE_NAME), {&environment, &raycastObject, enemyObject, &turnLoop, canvas.root, &rollLog}, {});
 }
 
 void GameplaySceneBuilder::Register(Engine::World& world)

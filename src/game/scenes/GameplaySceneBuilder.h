@@ -1,17 +1,19 @@
 // The gameplay scene: the battle, loaded additively over the first scene by the level service (its name is
 // entry 0 of "LevelConfigData"). Its root objects, in order:
-//   Level            LevelStartup, the level root; its list: Environment, TileRaycast, BoardDiceDriver,
-//                    BattleCanvas, RollLog (the board and the dice manager are not on it: the driver, and
-//                    later the turn loop, initialises and sets them up)
+//   Level            LevelStartup, the level root; its list: Environment, TileRaycast, EnemyManager,
+//                    GameManager, BattleCanvas, RollLog (the board and the dice manager are not on it: the
+//                    turn loop initialises and sets them up, and makes the hero on the home tile)
 //   BattleCamera     the main camera, above the board's near side, looking down at the board
 //   UIEventSystem    pointer events for the battle interface
 //   Environment      EnvironmentManager with one ground plate per environment
 //   Board            MainBoard: the ring, tilted towards the camera
-//   BattleCanvas     an overlay canvas (1080 x 1920 reference) with RollButton (RollInput), the dice-sum fly
-//                    text's parent and target, and the double banner
+//   BattleCanvas     an overlay canvas (1080 x 1920 reference) with the battle interface (GameplayCanvas:
+//                    RollButton, health, attack, turn banners, flash), the dice-sum fly text's parent and
+//                    target, and the double banner
 //   DiceManager      the dice manager with the two rest points below the board
 //   TileRaycast      tile taps
-//   BoardDiceDriver  the board-and-dice part of the turn loop
+//   EnemyManager     the waves' runner (its enemy stands behind the board's far side)
+//   GameManager      the turn loop
 //   RollLog          one log line per throw
 // The layout is made for the largest board (6 x 6): the camera sees the whole ring with the dice below it
 // in the portrait screen.
