@@ -44,6 +44,7 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
     _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
+    _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr && !_listening) {
         _listening = true;
@@ -208,6 +209,9 @@ void EnemyController::OnAttackDone()
 void EnemyController::FreezeNextTurn(std::int32_t value)
 {
     _freezeValue = value;
+    if (_perkService != nullptr) {
+        _perkService->SetPreventBreakIce(true);
+    }
     UpdateFreezeVisual();
 }
 

@@ -14,8 +14,8 @@
 //  - A hit while the attack clip plays (its release still to come) does not restart the hit clip, which
 //    would cut the attack before its release and leave the enemy's turn without an end.
 //  - Freeze lasts from the hit that brings it until the first of: a trap (RemoveIce), the end of an enemy
-//    action, or a player turn start, the last two unless the perk service holds PreventBreakIce. The perk
-//    service owns that flag; while the game has none, it reads false.
+//    action, or a player turn start, the last two unless the perk service holds PreventBreakIce (freezing
+//    sets it; the turn loop clears it when the player's turn starts). Without a perk service it reads false.
 //  - Listeners: OnEnemyTurnStart, OnPlayerTurnStart and ActivatePoison are heard from Initialize; the first
 //    and last end at death, and all of them, the path's completion and every pending delayed call end when
 //    the object is destroyed: a destroyed enemy never answers an event or a timer again.
@@ -37,6 +37,7 @@
 #include "game/managements/gameplay/HealthController.h"
 #include "game/managements/gameplay/enemy/EnemyAnimationController.h"
 #include "game/managements/gameplay/enemy/EnemyData.h"
+#include "game/services/abstraction/IPerkService.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
@@ -139,7 +140,7 @@ private:
     void OnActivatePoison();
     void UpdateFreezeVisual();
     void SetShader(const Engine::Shader* shader);
-    bool PreventBreakIce() const { return false; }
+    bool PreventBreakIce() const { return _perkService != nullptr && _perkService->PreventBreakIce(); }
     void PlaySound(System::Audio::EGameplayAudio sound);
     Engine::SceneObject* SpawnUnder(const std::string& templateName, Engine::Transform& parent);
     void StopListening();
@@ -174,6 +175,7 @@ private:
 
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Services::Abstraction::IPerkService* _perkService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     // Keeps the container (and so the services above) alive while this object lives, when it is shared.
     std::shared_ptr<IServiceProvider> _providerHold;

@@ -357,6 +357,10 @@ void EnemyManager::FinishWave()
 
 void EnemyManager::Win()
 {
+    if (_won) {
+        return;
+    }
+    _won = true;
     if (_waveService != nullptr) {
         _waveService->AddPassedStages();
     }

@@ -19,7 +19,7 @@
 //    waits for OnAllCoinsReachedHUD. The top bar announces that when its flight lands; until the game has a
 //    top bar nothing would, so when the flight's time (COIN_FLIGHT seconds for its 1 to 10 coins) has passed
 //    without an arrival the manager announces it itself. The win, or the card screen, happens once per
-//    death whichever announcement comes first.
+//    death whichever announcement comes first, and a manager wins its stage at most once.
 //  - Screens: "WinScreen" and "PerkScreen" are shown when the screen configuration has them. Without a win
 //    screen the win is a log line and the way back to the first scene; without a card screen the next wave
 //    comes at once.
@@ -120,6 +120,7 @@ private:
     bool _isEnemyDead = false;
     bool _waitingForCoins = false;
     bool _waitingIsLastWave = false;
+    bool _won = false;
     bool _listening = false;
     std::function<void()> _leaveLevel;
 
