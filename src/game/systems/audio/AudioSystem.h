@@ -12,9 +12,10 @@
 // music switch at once.
 //
 // The sound lists, the music source and the world-space volume are scene set-up, given before the
-// container initialises the component. The component's subscriptions are bound to it: once it is destroyed
-// (the first scene loaded anew) the bus skips them, and a pending give-back of a source is skipped too (the
-// pool goes with the same container). Main thread.
+// container initialises the component. The component ends its subscriptions when it is destroyed (the first
+// scene loaded anew), as long as the container it took them from still exists (it keeps the provider only
+// weakly, to know that); the bus would skip them anyway, since they are bound to it. A pending give-back of
+// a source is skipped once the component is gone (the pool goes with the same container). Main thread.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,7 @@
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +68,9 @@ public:
     void PlaySound(System::Audio::EGameplayAudio audioEffect, Engine::Vector3 position);
     void ChangeMusic(System::Audio::EMusic music);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void OnMusicStateChanged(bool isOn);
     void OnLevelStarted(const std::string& levelName);
@@ -81,6 +86,8 @@ private:
     Engine::Ref<Engine::AudioSource> _musicAudioSource;
     float _worldSpaceAudioVoloume = 1.0f;
 
+    // The container the services below belong to; expired once it is gone.
+    std::weak_ptr<IServiceProvider> _serviceProvider;
     Services::Abstraction::Setting::ISettingService* _settingService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;

@@ -212,14 +212,21 @@ TEST_F(AudioSystemTest, MusicFollowsTheSwitchAndTheLevel)
     EXPECT_FALSE(music->IsPaused()) << "a level start with music off stops the track";
 }
 
-TEST_F(AudioSystemTest, MusicOffAtInitialisationStaysSilentAndADestroyedSystemHearsNothing)
+TEST_F(AudioSystemTest, MusicOffAtInitialisationStaysSilentAndADestroyedSystemEndsItsSubscriptions)
 {
     settings.music = false;
     Initialize();
     EXPECT_FALSE(music->IsPlaying());
+    const auto& messenger = events.EventMessenger();
+    const int musicId = static_cast<int>(EEventType::OnMusicStateChanged);
+    const int levelId = static_cast<int>(EEventType::OnLevelStarted);
+    ASSERT_EQ(messenger.ListenerCount(musicId), 1u);
+    ASSERT_EQ(messenger.ListenerCount(levelId), 1u);
 
     Engine::Destroy(audio);
     world.Step();
+    EXPECT_EQ(messenger.ListenerCount(musicId), 0u);
+    EXPECT_EQ(messenger.ListenerCount(levelId), 0u);
     EventExtension::BroadcastEvent<EEventType::OnMusicStateChanged>(events, true);
     EXPECT_FALSE(music->IsPlaying());
 }
