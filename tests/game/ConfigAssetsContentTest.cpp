@@ -15,6 +15,7 @@
 #include "game/templates/UiTemplates.h"
 #include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
+#include "game/managements/gameplay/enemy/EnemySpriteCollection.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
 #include "support/CoreTestWorld.h"
@@ -400,6 +401,22 @@ TEST_F(ConfigAssetsContentTest, BoardSheetGivesEveryStageABagThatFitsItsRingWith
     for (std::size_t i = 0; i < levels.LevelsData().size(); ++i) {
         const auto mode = static_cast<int>(levels.LevelsData()[i].AmbientMode);
         EXPECT_TRUE(mode >= 0 && mode <= 2) << "data/LevelConfigData.json entry " << i << ": ambient mode " << mode;
+    }
+}
+
+// Every enemy (each one with a sound and a model) has its portrait in "EnemySpriteCollection".
+TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
+{
+    const std::string file = "data/EnemySpriteCollection.json";
+    Engine::Result<std::string> text = Engine::Resources::LoadText(file);
+    ASSERT_TRUE(text) << file << ": " << text.ErrorMessage();
+    Managements::Gameplay::Enemy::EnemySpriteCollection portraits;
+    const Engine::Status read = portraits.ReadJson(*text);
+    ASSERT_TRUE(read) << file << ": " << read.ErrorMessage();
+    for (const std::string_view enemy : System::Audio::ENEMY_AUDIO_NAMES) {
+        const Engine::Sprite* sprite = portraits.GetEnemySprite(enemy);
+        ASSERT_NE(sprite, nullptr) << file << ": no portrait for the enemy " << enemy;
+        EXPECT_EQ(sprite->name, enemy) << file;
     }
 }
 
