@@ -1,0 +1,28 @@
+// BattleEndTemplates: the templates of the battle's end and progress: the win and lose screens (named by
+// "UIMainConfig"), the win screen's two pooled reward views, and the wave bar's cell. Laid out on the
+// 1080 x 1920 reference canvas; each screen's root stretches over its canvas and carries a nested canvas
+// with a raycaster so that its buttons take taps on whichever canvas the stack shows it.
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class World;
+}
+
+namespace Templates {
+
+class BattleEndTemplates
+{
+public:
+    static constexpr std::string_view WIN_SCREEN = "WinScreen";
+    static constexpr std::string_view LOSE_SCREEN = "LoseScreen";
+    static constexpr std::string_view REWARD_ITEM_WIN = "RewardItemWin";
+    static constexpr std::string_view REWARD_COIN_ITEM_WIN = "RewardCoinItemWin";
+    static constexpr std::string_view WAVE_INFO = "WaveInfo";
+
+    // Registers (or replaces) the templates in the world.
+    static void Register(Engine::World& world);
+};
+
+} // namespace Templates
