@@ -57,6 +57,7 @@ void GameManager::SetSceneReferences(const SceneReferences& references)
 void GameManager::Initialize(IServiceProvider* serviceProvider)
 {
     _serviceProvider = serviceProvider;
+    _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     if (serviceProvider != nullptr) {
         _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);

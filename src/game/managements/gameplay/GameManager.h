@@ -166,6 +166,8 @@ private:
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     std::unique_ptr<ActionResolver> _actionResolver;
+    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Ref<IHero> _hero;
     bool _isEnemyTurn = false;

@@ -36,6 +36,7 @@ void AttackHUD::Initialize(Voskari::DependencyInjection::Abstraction::IServicePr
         _playerDamageStartSize = label->GetTransform().LocalScale();
     }
     if (serviceProvider != nullptr && _event == nullptr) {
+        _providerHold = serviceProvider->weak_from_this().lock();
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);

@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    // Keeps the container alive while this object lives, when it is shared.
+    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Gameplay

@@ -28,6 +28,7 @@ void BloodEffect::Initialize(Voskari::DependencyInjection::Abstraction::IService
     if (serviceProvider == nullptr || _event != nullptr) {
         return;
     }
+    _providerHold = serviceProvider->weak_from_this().lock();
     _event = Voskari::DependencyInjection::Extensions::GetService<Voskari::EventDomain::Abstraction::IEvent>(
         serviceProvider);
     if (_event != nullptr) {

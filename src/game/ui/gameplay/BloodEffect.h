@@ -11,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Engine {
@@ -48,6 +49,8 @@ private:
     Engine::Ref<Engine::Image> _image;
     Engine::Sequence _sequence;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    // Keeps the container alive while this object lives, when it is shared.
+    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Gameplay

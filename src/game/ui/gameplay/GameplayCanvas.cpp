@@ -47,6 +47,7 @@ void GameplayCanvas::SetSceneReferences(const SceneReferences& references)
 void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
 {
     if (serviceProvider != nullptr) {
+        _providerHold = serviceProvider->weak_from_this().lock();
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);

@@ -28,6 +28,7 @@
 #include "game/managements/core/ISetuppable.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -141,6 +142,8 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Tween _fillTween;
     Engine::Sequence _popSequence;

@@ -82,6 +82,7 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
+    _providerHold = serviceProvider->weak_from_this().lock();
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);

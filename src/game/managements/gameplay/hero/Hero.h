@@ -42,6 +42,7 @@
 #include "game/managements/gameplay/board/ETileType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -221,6 +222,8 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
+    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace Managements::Gameplay
