@@ -2,7 +2,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/extensions/EventExtension.h"
+#include "engine/tween/Tweens.h"
 #include "game/managements/gameplay/HealthController.h"
+#include "game/templates/BattleTemplates.h"
 #include "support/BattleTestDoubles.h"
 #include "support/CoreTestWorld.h"
 #include "voskari/event_system/core/EventSystem.h"
@@ -94,6 +96,22 @@ TEST_F(HealthControllerTest, TheNumberCountsFromTheLastWrittenValueWhateverTheLa
     world.Step(30);
     EXPECT_EQ(label->Text(), "20");
     EXPECT_EQ(health->ShownHealth(), 20);
+}
+
+TEST_F(HealthControllerTest, ADestroyedBarStopsItsCountAndItsFloatingNumbers)
+{
+    Templates::BattleTemplates::Register(world.GetWorld());
+    BattleTest::FakePool pool;
+    provider.Add<Voskari::PoolDomain::Abstraction::IPool>(&pool);
+    health->Initialize(&provider);
+    health->TakeDamage(10);
+    ASSERT_EQ(pool.taken["DamageText"], 1);
+    const Engine::Ref<Engine::Label> number(label);
+    world.Step(3);
+    Engine::Destroy(&health->Owner());
+    world.Step(80); // past the count, the float and the number's return: nothing reaches the gone bar
+    EXPECT_EQ(number.Get(), nullptr);
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 0u);
 }
 
 } // namespace
