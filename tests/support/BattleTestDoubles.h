@@ -65,7 +65,7 @@ public:
     }
 
     void ResetWaves() override { passedWaves = 0; }
-    std::int32_t GetCurrentStageReward() override { return 0; }
+    std::int32_t GetCurrentStageReward() override { return stageReward; }
     std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
     std::optional<BoardSize> GetSizeOfBoard() override { return std::nullopt; }
     const StageTable& StageData() const override { return table; }
@@ -99,6 +99,7 @@ public:
     std::int32_t chosenStage = 0;
     std::int32_t passedStage = 0;
     std::int32_t passedWaves = 0;
+    std::int32_t stageReward = 0;
     int passedStageCalls = 0;
 };
 

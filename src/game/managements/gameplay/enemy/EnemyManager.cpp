@@ -8,6 +8,7 @@
 #include "game/common/enums/ECurrencyType.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/enemy/FireBall.h"
+#include "game/ui/screen/WinScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
@@ -64,6 +65,7 @@ void EnemyManager::Initialize(IServiceProvider* serviceProvider)
                                                                      &EnemyManager::OnEnemyAttackCompleted);
     EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed>(*_event, this,
                                                                     &EnemyManager::OnChoosedCardShowed);
+    EventExtension::ListenToEvent<EEventType::OnCloseLevel>(*_event, this, &EnemyManager::OnCloseLevel);
 }
 
 void EnemyManager::Setup()
@@ -304,6 +306,7 @@ void EnemyManager::OnEnemyDie()
     }
 
     _waitingIsLastWave = isLastWave;
+    _finishPending = true;
     const std::int32_t reward = enemy->GetCoinReward();
     if (reward <= 0) {
         Engine::Tweens::DelayedCall(COIN_DELAY, [this] { FinishWave(); }).SetLink(*this);
@@ -348,6 +351,10 @@ void EnemyManager::OnAllCoinsReachedHUD()
 
 void EnemyManager::FinishWave()
 {
+    if (!_finishPending) {
+        return;
+    }
+    _finishPending = false;
     if (_waitingIsLastWave) {
         Win();
     } else {
@@ -420,6 +427,23 @@ void EnemyManager::StartNextWave()
     }
 }
 
+void EnemyManager::OnCloseLevel()
+{
+    if (!_finishPending || !_waitingIsLastWave || _won) {
+        return;
+    }
+    _finishPending = false;
+    _waitingForCoins = false;
+    _won = true;
+    if (_waveService == nullptr) {
+        return;
+    }
+    _waveService->AddPassedStages();
+    if (_currencyService != nullptr) {
+        UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event);
+    }
+}
+
 void EnemyManager::StopListening()
 {
     if (_event == nullptr || !_listening) {
@@ -440,6 +464,7 @@ void EnemyManager::StopListening()
                                                                            &EnemyManager::OnEnemyAttackCompleted);
     EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed>(*_event, this,
                                                                           &EnemyManager::OnChoosedCardShowed);
+    EventExtension::RemoveEventListener<EEventType::OnCloseLevel>(*_event, this, &EnemyManager::OnCloseLevel);
     EventExtension::RemoveEventListener<EEventType::OnAllCoinsReachedHUD>(*_event, this,
                                                                            &EnemyManager::OnAllCoinsReachedHUD);
 }

@@ -20,6 +20,9 @@
 //    top bar nothing would, so when the flight's time (COIN_FLIGHT seconds for its 1 to 10 coins) has passed
 //    without an arrival the manager announces it itself. The win, or the card screen, happens once per
 //    death whichever announcement comes first, and a manager wins its stage at most once.
+//  - Leaving the level (OnCloseLevel) after the last wave's enemy died but before the win came (its coins
+//    still flying) still wins the stage: it is recorded as passed and its reward credited, as the win
+//    screen would have; the wave count is reset after that by the level service.
 //  - Screens: "WinScreen" and "PerkScreen" are shown when the screen configuration has them. Without a win
 //    screen the win is a log line and the way back to the first scene; without a card screen the next wave
 //    comes at once.
@@ -108,6 +111,7 @@ private:
     void OnApplyPoisonToEnemy(std::int32_t value);
     void OnEnemyAttackCompleted();
     void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
+    void OnCloseLevel();
     void StartNextWave();
     // The chosen stage's rows; null when it has none.
     const std::vector<Tabulor::Generated::StagedataRow>* StageRows() const;
@@ -121,6 +125,7 @@ private:
     bool _waitingForCoins = false;
     bool _waitingIsLastWave = false;
     bool _won = false;
+    bool _finishPending = false; // a death handled, its win or cards still to come
     bool _listening = false;
     std::function<void()> _leaveLevel;
 

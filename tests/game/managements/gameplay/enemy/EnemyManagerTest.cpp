@@ -64,6 +64,24 @@ TEST_F(EnemyManagerTest, TheStageIsWonOnceWhoeverAnnouncesTheCoins)
     EXPECT_EQ(waves.passedStage, 1);
 }
 
+TEST_F(EnemyManagerTest, LeavingWhileTheLastCoinsFlyStillWinsTheStageOnce)
+{
+    waves.stageReward = 50;
+    EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 10, 5, 4)});
+    waveRunner.CurrentEnemy()->TakeDamage(10);
+    StepSeconds(1.4f);
+    ASSERT_EQ(flights.size(), 1u);
+    EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(bus);
+    EXPECT_EQ(waves.passedStageCalls, 1);
+    EXPECT_EQ(currency.GetCurrency(ECurrencyType::Coin), 4 + 50) << "the enemy's coins and the stage reward";
+    // The arrival after that (the flight's end) wins nothing more.
+    StepSeconds(2.0f);
+    EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(bus);
+    EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(bus);
+    EXPECT_EQ(waves.passedStageCalls, 1);
+    EXPECT_EQ(currency.GetCurrency(ECurrencyType::Coin), 54);
+}
+
 TEST_F(EnemyManagerTest, WithoutATopBarTheWinFollowsWhenTheFlightsTimeHasPassed)
 {
     EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 10, 5, 4)});
