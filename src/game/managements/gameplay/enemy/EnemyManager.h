@@ -17,7 +17,7 @@
 //    (the analytics service sends them counted from 1).
 //  - Coins: credited at once; 0.1 s later OnGetResource sends them flying to the top bar and the manager
 //    waits for OnAllCoinsReachedHUD. The top bar announces that when its flight lands; until the game has a
-//    top bar nothing would, so when the flight's time (COIN_FLIGHT seconds for its 1 to 10 coins) has passed
+//    top bar nothing would, so when the flight's time (CoinFlightSeconds, for its 1 to 10 coins) has passed
 //    without an arrival the manager announces it itself. The win, or the card screen, happens once per
 //    death whichever announcement comes first, and a manager wins its stage at most once.
 //  - Leaving the level (OnCloseLevel) after the last wave's enemy died but before the win came (its coins
@@ -26,7 +26,7 @@
 //  - Screens: "WinScreen" and "PerkScreen" are shown when the screen configuration has them. Without a win
 //    screen the win is a log line and the way back to the first scene; without a card screen the next wave
 //    comes at once.
-//  - The current enemy is held by a Ref; status events without a (live) current enemy are ignored. Every
+//  - The current enemy is held by a Ref; status events without a current enemy are ignored. Every
 //    delayed step is tied to this component and every subscription ends with it.
 #pragma once
 
