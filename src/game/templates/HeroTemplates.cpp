@@ -16,6 +16,7 @@
 #include "game/managements/gameplay/hero/Hero.h"
 #include "game/managements/gameplay/knife/Knife.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/ui/screen/GameplayScreen.h"
 
 #include <memory>
 #include <string>
@@ -219,6 +220,15 @@ void BuildMeteorite(SceneObject& root)
     AddBurst(root, Color{1.0f, 0.6f, 0.2f, 1.0f}, 0.5f, true, 0);
 }
 
+void BuildGameplayScreen(SceneObject& root)
+{
+    auto& rect = root.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect.SetSizeDelta(Vector2(0.0f));
+    rect.SetAnchoredPosition(Vector2(0.0f));
+    root.AddComponent<UI::Screen::GameplayScreen>();
+}
+
 void BuildMultiplierText(SceneObject& root)
 {
     Rect(root, Vector2(220.0f, 80.0f));
@@ -248,6 +258,7 @@ void HeroTemplates::Register(Engine::World& world)
     templates.Register(std::string(METEORITE_EXPLOSION),
                        [](SceneObject& root) { AddBurst(root, Color{1.0f, 0.5f, 0.1f, 1.0f}, 0.8f, false, 24); });
     templates.Register(std::string(ATTACK_MULTIPLIER_TEXT), BuildMultiplierText);
+    templates.Register(std::string(GAMEPLAY_SCREEN), BuildGameplayScreen);
 }
 
 } // namespace Templates

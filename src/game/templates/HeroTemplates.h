@@ -7,7 +7,9 @@
 //   "HealParticle", "TrapParticle", "HeroSnow", "FireArrowExplosion", "ArrowImpact"   the hero's effects
 //   "Knife", "KnifeBlood", "Meteorite", "MeteoriteExplosion"   the perk projectiles and their impacts
 //   "AttackMultiplierText" the battle interface's "x 2.5" pop-up label
-// All but "Hero" come from the pool of template instances. Registered with the gameplay scene.
+//   "GameplayScreen"       the battle's stacked screen: an empty stretched root that takes no taps
+// The effects come from the pool of template instances. Registered on every world that builds the first
+// scene (the screen configuration names "GameplayScreen") and again with the gameplay scene.
 #pragma once
 
 #include <string_view>
@@ -32,6 +34,7 @@ public:
     static constexpr std::string_view METEORITE = "Meteorite";
     static constexpr std::string_view METEORITE_EXPLOSION = "MeteoriteExplosion";
     static constexpr std::string_view ATTACK_MULTIPLIER_TEXT = "AttackMultiplierText";
+    static constexpr std::string_view GAMEPLAY_SCREEN = "GameplayScreen";
 
     // Registers (or replaces) the templates in the world.
     static void Register(Engine::World& world);
