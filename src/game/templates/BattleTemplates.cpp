@@ -43,7 +43,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 // World canvases are laid out in pixels and drawn at this many world units per pixel.
-constexpr float WORLD_UI_SCALE = 0.01f;
+constexpr float WORLD_UI_SCALE = 0.016f;
 constexpr float ENEMY_PATH_LENGTH = 14.0f;
 constexpr float ENEMY_WALK_SECONDS = 2.0f;
 
@@ -148,7 +148,7 @@ void BuildEnemy(SceneObject& root)
     SceneObject& shootPoint = Child(root, "ShootPoint", Vector3(0.0f, 1.2f, -0.6f));
 
     // The world canvas with the bar, its number and the damage label.
-    SceneObject& bar = Child(root, "HealthBar", Vector3(0.0f, 2.6f, 0.0f));
+    SceneObject& bar = Child(root, "HealthBar", Vector3(0.0f, 2.9f, 0.0f));
     bar.GetTransform().SetLocalScale(Vector3(WORLD_UI_SCALE));
     auto& canvas = bar.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::RenderMode::WorldSpace);
