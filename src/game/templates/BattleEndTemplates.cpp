@@ -6,14 +6,21 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/WinScreen.h"
+#include "game/ui/screen/gameplay/WaveInfo.h"
+#include "game/managements/core/WavesProgressBar.h"
 
 #include <algorithm>
 #include <string>
@@ -227,7 +234,126 @@ void BuildRewardCoinItemWin(Engine::SceneObject& root)
     root.AddComponent<UI::Screen::RewardCoinItemWin>().SetParts(&amount);
 }
 
+Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
+                             Vector2 size)
+{
+    Engine::RectTransform& rect = Place(object, position, size);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+const Engine::Sprite* SpriteNamed(std::string_view name)
+{
+    return Engine::SpriteLibrary::Shared().Find(name);
+}
+
+// One wave's cell: a card with the wave's number, the enemy portrait (pulsing with its marker while the
+// wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
+void BuildWaveInfo(Engine::SceneObject& root)
+{
+    Place(root, Vector2(0.0f), Vector2(160.0f, 170.0f));
+    Picture(root, "Frame", "WaveCell", Vector2(0.0f), Vector2(160.0f, 170.0f));
+
+    Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
+    Place(marker, Vector2(0.0f, 12.0f), Vector2(150.0f, 150.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(150.0f, 150.0f));
+    current.Owner().SetActive(false);
+    Engine::Image& portrait = Picture(marker, "EnemyImage", "Blank", Vector2(0.0f), Vector2(112.0f, 112.0f));
+    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 12.0f), Vector2(120.0f, 120.0f));
+    veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(48.0f, 52.0f), Vector2(60.0f, 60.0f));
+    tick.Owner().SetActive(false);
+    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-52.0f, 56.0f), Vector2(56.0f, 56.0f), 40.0f, GOLD);
+
+    Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -66.0f),
+                                                Vector2(140.0f, 26.0f))
+                                            .Owner();
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    slider.SetInteractable(false);
+    Engine::Image& fill = Picture(sliderObject, "Fill", "FillBlue", Vector2(0.0f), Vector2(0.0f));
+    Engine::RectTransform& fillRect = *fill.Owner().GetComponent<Engine::RectTransform>();
+    fillRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    fillRect.SetSizeDelta(Vector2(0.0f));
+    slider.SetFillRect(&fillRect);
+    slider.SetValueWithoutNotify(0.0f);
+
+    UI::Screen::Gameplay::WaveInfo::Parts parts;
+    parts.waveNumberText = &number;
+    parts.enemyImages = {&portrait};
+    parts.done = &tick.Owner();
+    parts.currentWave = &current.Owner();
+    parts.undone = &veil.Owner();
+    parts.currentWaveLocation = &marker;
+    parts.sliderFillImage = &fill;
+    parts.greenFill = SpriteNamed("FillGreen");
+    parts.blueFill = SpriteNamed("FillBlue");
+    parts.redFill = SpriteNamed("FillRed");
+    parts.slider = &slider;
+    root.AddComponent<UI::Screen::Gameplay::WaveInfo>().SetParts(parts);
+}
+
 } // namespace
+
+Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& world)
+{
+    Engine::SceneObject& canvasObject = world.CreateObject(std::string(WAVES_PROGRESS_CANVAS));
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::RenderMode::ScreenOverlay);
+    canvas.SetSortingOrder(WAVES_PROGRESS_CANVAS_ORDER);
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.SetMode(Engine::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(Vector2(1080.0f, 1920.0f));
+
+    // The bar's parent (drawn in front after a kill) stretches over the canvas; the two anchors hang from
+    // its top edge.
+    Engine::SceneObject& parent = Child(canvasObject, "WavesProgress");
+    Engine::RectTransform& parentRect = parent.AddComponent<Engine::RectTransform>();
+    parentRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    parentRect.SetSizeDelta(Vector2(0.0f));
+    Engine::SceneObject& start = Child(parent, "StartTarget");
+    Anchor(start, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -390.0f), Vector2(10.0f));
+    Engine::SceneObject& end = Child(parent, "EndTarget");
+    Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
+
+    Engine::SceneObject& bar = Child(parent, "WavesBar");
+    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -390.0f), Vector2(700.0f, 250.0f));
+    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 250.0f)).Owner();
+    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 90.0f), Vector2(320.0f, 60.0f), 44.0f,
+                                GOLD, Engine::TextAlignment::MiddleLeft);
+    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 90.0f),
+                                  Vector2(320.0f, 60.0f), 40.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
+    Engine::SceneObject& viewport = Child(panel, "Scroll");
+    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 180.0f));
+    viewport.AddComponent<Engine::RectMask>();
+    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
+    scroll.SetAxes(true, false);
+    scroll.SetInertia(false);
+    Engine::SceneObject& content = Child(viewport, "Content");
+    Engine::RectTransform& contentRect =
+        Anchor(content, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(900.0f, 180.0f));
+    auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(14.0f);
+    layout.SetChildControlSize(false, false);
+    layout.SetChildForceExpand(false, false);
+    layout.SetAlignment(Engine::ChildAlignment::MiddleLeft);
+    scroll.SetContent(&contentRect);
+
+    Managements::Core::WavesProgressBar::Parts parts;
+    parts.progressPanel = &panel;
+    parts.parent = &parent;
+    parts.waveInfo = std::string(WAVE_INFO);
+    parts.waveContainer = &content;
+    parts.scrollRect = &scroll;
+    parts.startTarget = &start;
+    parts.endTarget = &end;
+    parts.waveProgressText = &enemies;
+    parts.stageText = &stage;
+    bar.AddComponent<Managements::Core::WavesProgressBar>().SetParts(parts);
+    panel.SetActive(false);
+    return canvasObject;
+}
 
 void BattleEndTemplates::Register(Engine::World& world)
 {
@@ -236,6 +362,7 @@ void BattleEndTemplates::Register(Engine::World& world)
     templates.Register(std::string(LOSE_SCREEN), &BuildLoseScreen);
     templates.Register(std::string(REWARD_ITEM_WIN), &BuildRewardItemWin);
     templates.Register(std::string(REWARD_COIN_ITEM_WIN), &BuildRewardCoinItemWin);
+    templates.Register(std::string(WAVE_INFO), &BuildWaveInfo);
 }
 
 } // namespace Templates

@@ -8,6 +8,7 @@
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/WinScreen.h"
 #include "support/CoreTestWorld.h"
+#include "support/StageTestDoubles.h"
 #include "support/GivenServices.h"
 #include "voskari/event_system/core/EventSystem.h"
 
@@ -53,47 +54,6 @@ public:
 
 private:
     Journal& _journal;
-};
-
-// The stage sheet's answers the screens read: rows per stage, the chosen stage, the waves cleared and the
-// reward rule (the first row of the chosen stage with a reward above 0).
-class Stages final : public Services::Abstraction::IWaveService
-{
-public:
-    void ResetWaves() override {}
-    std::int32_t GetCurrentStageReward() override
-    {
-        if (const auto found = table.find(chosenStage); found != table.end()) {
-            for (const auto& row : found->second) {
-                if (row.stagereward > 0) {
-                    return row.stagereward;
-                }
-            }
-        }
-        return 0;
-    }
-    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
-    std::optional<BoardSize> GetSizeOfBoard() override { return std::nullopt; }
-    const StageTable& StageData() const override { return table; }
-    std::int32_t ChoosedStage() const override { return chosenStage; }
-    void SetChoosedStage(std::int32_t stage) override { chosenStage = stage; }
-    std::int32_t PassedStage() const override { return 0; }
-    std::int32_t PassedWavesCount() const override { return passedWaves; }
-    std::int32_t CurrentWave() const override { return passedWaves + 1; }
-    std::int32_t LastDefeatedWave() const override { return 0; }
-    void AddWave() override {}
-    bool IsLastWave() const override { return false; }
-    void AddPassedStages() override {}
-    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
-    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
-
-    StageTable table;
-    std::int32_t chosenStage = 0;
-    std::int32_t passedWaves = 0;
 };
 
 class RecordingScreens final : public UIA::IScreenStack
@@ -212,7 +172,7 @@ protected:
     Journal journal;
     Engine::Testing::CoreTestWorld world;
     Wallet wallet{journal};
-    Stages stages;
+    BattleEndTest::Stages stages;
     RecordingScreens screens{journal};
     RecordingLevels levels{journal};
     Voskari::EventDomain::Core::EventSystem events;
