@@ -54,19 +54,25 @@ Engine::Quaternion FaceUp()
     return Engine::Math::AngleAxis(90.0f, Engine::Math::Right);
 }
 
-Engine::Label& AddWorldLabel(Engine::SceneObject& parent, const char* name, Engine::Vector2 size, float fontSize)
+// A world-space canvas lying on the tile (interface units a hundredth of a world unit), holding the label
+// as its child at scale 1, so that scaling the label (its pulse) is relative to its own size.
+Engine::Label& AddWorldLabel(Engine::SceneObject& parent, const char* name, Engine::Vector2 size, float fontSize,
+                             Engine::Vector3 position)
 {
-    Engine::SceneObject& holder = Engine::SceneObject::Create(name, &parent.GetTransform());
+    Engine::SceneObject& holder = Engine::SceneObject::Create(std::string(name) + "Canvas", &parent.GetTransform());
     auto& canvas = holder.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::RenderMode::WorldSpace);
-    auto& label = holder.AddComponent<Engine::Label>();
+    canvas.Rect().SetSizeDelta(size);
+    holder.GetTransform().SetLocalPosition(position);
+    holder.GetTransform().SetLocalRotation(FaceUp());
+    holder.GetTransform().SetLocalScale(Engine::Vector3(0.01f));
+    Engine::SceneObject& text = Engine::SceneObject::Create(name, &holder.GetTransform());
+    auto& label = text.AddComponent<Engine::Label>();
     label.Rect().SetSizeDelta(size);
     label.SetFontSize(fontSize);
     label.SetAlignment(Engine::TextAlignment::MiddleCenter);
     label.SetColor(Engine::Color::White());
     label.SetRaycastTarget(false);
-    // Interface units are a hundredth of a world unit.
-    holder.GetTransform().SetLocalScale(Engine::Vector3(0.01f));
     return label;
 }
 
@@ -113,9 +119,8 @@ void BuildActionTile(Engine::SceneObject& root)
     icon.GetTransform().SetLocalScale(Engine::Vector3(0.62f));
     auto& sprite = icon.AddComponent<Engine::SpriteRenderer>();
     sprite.SetSortingOrder(1);
-    Engine::Label& label = AddWorldLabel(root, "Label", Engine::Vector2(230.0f, 52.0f), 36.0f);
-    label.GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.14f, -0.46f));
-    label.GetTransform().SetLocalRotation(FaceUp());
+    Engine::Label& label =
+        AddWorldLabel(root, "Label", Engine::Vector2(230.0f, 52.0f), 36.0f, Engine::Vector3(0.0f, 0.14f, -0.46f));
     root.AddComponent<ActionTileBase>().SetSceneReferences(&label, &sprite);
 }
 

@@ -86,4 +86,10 @@ std::string ActionTileBase::LabelText() const
     return label != nullptr ? label->Text() : std::string();
 }
 
+Engine::Vector3 ActionTileBase::LabelScale() const
+{
+    const Engine::Label* label = _typeText.Get();
+    return label != nullptr ? label->GetTransform().LocalScale() : Engine::Vector3(0.0f);
+}
+
 } // namespace Managements::Gameplay

@@ -43,8 +43,9 @@ public:
     void StopAnimation();
     static std::string CapitalizeFirst(std::string_view text);
 
-    // What the label shows now.
+    // What the label shows now, and its local scale (1 at rest, up to 1.1 while it pulses).
     std::string LabelText() const;
+    Engine::Vector3 LabelScale() const;
     const Engine::SpriteRenderer* Icon() const { return _spriteRenderer.Get(); }
 
 private:

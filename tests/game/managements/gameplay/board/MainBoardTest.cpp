@@ -277,10 +277,18 @@ TEST_F(MainBoardTest, APairDoublesActionTilesButTrapsAndHomeUntilTheEnemysTurn)
     EXPECT_FLOAT_EQ(trap->Value(), 5.0f);
     EXPECT_FLOAT_EQ(creator.HomeTile()->Value(), 0.0f);
     EXPECT_FALSE(trap->HasDoubleAnimation());
+    // The doubled label pulses about its own size, between 1 and 1.1.
+    for (int frame = 0; frame < 20; ++frame) {
+        scene.core.Step();
+        const float scale = attack->ActionTile()->LabelScale().x;
+        EXPECT_GE(scale, 1.0f - 1e-4f);
+        EXPECT_LE(scale, 1.1f + 1e-4f);
+    }
 
     EventExtension::BroadcastEvent<EEventType::OnEnemyTurnStart>(scene.events);
     EXPECT_FLOAT_EQ(attack->Value(), 2.0f);
     EXPECT_EQ(attack->ActionTile()->LabelText(), "ATTACK x2");
+    EXPECT_FLOAT_EQ(attack->ActionTile()->LabelScale().x, 1.0f) << "the pulse stops at rest size";
     EXPECT_FALSE(attack->HasDoubleAnimation());
     EXPECT_TRUE(zero->HasDoubleAnimation()) << "a default of 0 never differs from its double: it keeps the look";
 
