@@ -165,10 +165,10 @@ void BuildHero(SceneObject& root)
     bloodEffect.MutableSettings().playOnAwake = false;
 
     // The world canvas with the bar and its number.
-    SceneObject& bar = Child(root, "HealthBar", Vector3(0.0f, 2.9f, 0.0f));
+    SceneObject& bar = Child(root, "HealthBar", Vector3(0.0f, 3.4f, 0.0f));
     bar.GetTransform().SetLocalScale(Vector3(WORLD_UI_SCALE));
     bar.AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
-    Rect(bar, Vector2(240.0f, 90.0f));
+    Rect(bar, Vector2(240.0f, 90.0f), Vector2(0.0f, 3.4f));
     SceneObject& back = Child(bar, "Back");
     Rect(back, Vector2(240.0f, 34.0f));
     AddBar(back, Color{0.1f, 0.1f, 0.1f, 0.85f}, false);
