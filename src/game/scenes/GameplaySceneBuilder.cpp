@@ -75,8 +75,9 @@ Engine::SceneObject& BuildCamera(Engine::World& world)
     camera.SetClipPlanes(0.3f, 200.0f);
     camera.SetClear(Engine::ClearMode::SolidColor);
     camera.SetBackgroundColor(Engine::Color(0.10f, 0.12f, 0.16f, 1.0f));
-    object.GetTransform().SetPosition(Vector3(0.0f, 21.0f, -15.0f));
-    object.GetTransform().LookAt(Vector3(0.0f, 0.0f, -2.6f));
+    object.GetTransform().SetPosition(Vector3(0.0f, 25.6f, -18.8f));
+    // Low enough in the picture that the enemy beyond the board's far side stays below the battle panels.
+    object.GetTransform().LookAt(Vector3(0.0f, 0.0f, 2.4f));
     return object;
 }
 
@@ -182,7 +183,7 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     const Canvas canvas = BuildCanvas(world);
 
     Engine::SceneObject& diceObject = world.CreateObject("DiceManager");
-    diceObject.GetTransform().SetPosition(Vector3(0.0f, 0.5f, -8.2f));
+    diceObject.GetTransform().SetPosition(Vector3(0.0f, 0.5f, -7.6f));
     Engine::SceneObject& point1 = Engine::SceneObject::Create("Dice1Point", &diceObject.GetTransform());
     point1.GetTransform().SetLocalPosition(Vector3(-1.2f, 0.0f, 0.0f));
     Engine::SceneObject& point2 = Engine::SceneObject::Create("Dice2Point", &diceObject.GetTransform());
