@@ -41,7 +41,8 @@ for seed in $(seq 7 30); do
     }
 
     if ! "$exe" --headless --seed "$seed" --script "$script" --data-dir "$run" >"$log" 2>&1; then
-        if ! grep -qE 'Stage 1 (won|lost)' "$log" || ! grep -q 'there is no widget named "RollButton"' "$log"; then
+        # Only a press that found no roll button after the level was played (it is being left) is expected.
+        if ! grep -qE "$pattern" "$log" || ! grep -q 'there is no widget named "RollButton"' "$log"; then
             fail "morvessa exited with an error"
         fi
     fi
