@@ -116,6 +116,11 @@ Engine::Image& Bar(Engine::SceneObject& parent, Vector2 position, Vector2 size, 
     return fill;
 }
 
+const Engine::Sprite* SpriteNamed(std::string_view name)
+{
+    return Engine::SpriteLibrary::Shared().Find(name);
+}
+
 void PanelClips(Engine::SceneObject& root)
 {
     auto scale = [](float from, float to, float length) {
@@ -149,9 +154,9 @@ void BuildWinScreen(Engine::SceneObject& root)
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
     Text(panel, "Title", "Victory!", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD);
-    Text(panel, "StageCaption", "Stage", Vector2(-70.0f, 320.0f), Vector2(300.0f, 100.0f), 64.0f, SOFT_WHITE,
+    Text(panel, "StageCaption", "Stage", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
          Engine::TextAlignment::MiddleRight);
-    Engine::Label& stage = Text(panel, "StageText", "1", Vector2(110.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
+    Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 190.0f), Vector2(700.0f, 80.0f), "FillGreen");
     Engine::Label& waves =
@@ -187,9 +192,9 @@ void BuildLoseScreen(Engine::SceneObject& root)
          Engine::Color(1.0f, 0.45f, 0.4f, 1.0f));
     Engine::Label& stage =
         Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
-    Text(panel, "WaveCaption", "Wave", Vector2(-70.0f, 230.0f), Vector2(300.0f, 90.0f), 56.0f, SOFT_WHITE,
+    Text(panel, "WaveCaption", "Wave", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
          Engine::TextAlignment::MiddleRight);
-    Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(110.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
+    Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
                                GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 120.0f), Vector2(700.0f, 80.0f), "FillRed");
     Engine::Label& waves =
@@ -213,6 +218,8 @@ void BuildLoseScreen(Engine::SceneObject& root)
     parts.stageText = &stage;
     parts.waveProgressText = &waves;
     parts.fillProgress = &fill;
+    parts.reviveSprite = SpriteNamed("ButtonGreen");
+    parts.reviveGreyedSprite = SpriteNamed("ButtonGrey");
     root.AddComponent<UI::Screen::LoseScreen>().SetParts(parts);
 }
 
@@ -230,7 +237,8 @@ void BuildRewardCoinItemWin(Engine::SceneObject& root)
     Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(240.0f, 220.0f));
     Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 30.0f), Vector2(110.0f, 110.0f));
     Engine::Label& amount =
-        Text(root, "CoinAmountText", "", Vector2(0.0f, -65.0f), Vector2(230.0f, 80.0f), 58.0f, GOLD);
+        Text(root, "CoinAmountText", "", Vector2(0.0f, -65.0f), Vector2(230.0f, 80.0f), 58.0f,
+             Engine::Color(0.45f, 0.3f, 0.05f, 1.0f));
     root.AddComponent<UI::Screen::RewardCoinItemWin>().SetParts(&amount);
 }
 
@@ -244,17 +252,13 @@ Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vecto
     return rect;
 }
 
-const Engine::Sprite* SpriteNamed(std::string_view name)
-{
-    return Engine::SpriteLibrary::Shared().Find(name);
-}
 
 // One wave's cell: a card with the wave's number, the enemy portrait (pulsing with its marker while the
 // wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
 void BuildWaveInfo(Engine::SceneObject& root)
 {
     Place(root, Vector2(0.0f), Vector2(160.0f, 170.0f));
-    Picture(root, "Frame", "WaveCell", Vector2(0.0f), Vector2(160.0f, 170.0f));
+    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(160.0f, 170.0f));
 
     Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
     Place(marker, Vector2(0.0f, 12.0f), Vector2(150.0f, 150.0f));
@@ -265,7 +269,7 @@ void BuildWaveInfo(Engine::SceneObject& root)
     veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
     Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(48.0f, 52.0f), Vector2(60.0f, 60.0f));
     tick.Owner().SetActive(false);
-    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-52.0f, 56.0f), Vector2(56.0f, 56.0f), 40.0f, GOLD);
+    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-58.0f, 62.0f), Vector2(48.0f, 48.0f), 36.0f, GOLD);
 
     Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -66.0f),
                                                 Vector2(140.0f, 26.0f))

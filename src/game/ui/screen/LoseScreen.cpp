@@ -47,6 +47,8 @@ void LoseScreen::SetParts(const Parts& parts)
     _stageText = Engine::Ref<Engine::Label>(parts.stageText);
     _waveProgressText = Engine::Ref<Engine::Label>(parts.waveProgressText);
     _fillProgress = Engine::Ref<Engine::Image>(parts.fillProgress);
+    _reviveSprite = parts.reviveSprite;
+    _reviveGreyedSprite = parts.reviveGreyedSprite;
 }
 
 void LoseScreen::OnInitialized()
@@ -88,7 +90,10 @@ void LoseScreen::OnShow(Action onClose, bool showAnimation)
         text->SetColor(affordable ? AFFORDABLE_TEXT : UNAFFORDABLE_TEXT);
     }
     if (Engine::Button* button = _reviveButton.Get()) {
-        if (Engine::Graphic* graphic = button->TargetGraphic()) {
+        auto* face = dynamic_cast<Engine::Image*>(button->TargetGraphic());
+        if (face != nullptr && _reviveSprite != nullptr && _reviveGreyedSprite != nullptr) {
+            face->SetSprite(affordable ? _reviveSprite : _reviveGreyedSprite);
+        } else if (Engine::Graphic* graphic = button->TargetGraphic()) {
             graphic->SetColor(affordable ? Engine::Color::White() : GREYED_BUTTON);
         }
     }

@@ -7,7 +7,7 @@
 // its text is red, the button grey, and a press does nothing.
 //
 // On show: the price (white when the coins cover it, else red (1, 0, 0, 1), the revive button greyed with
-// it), then, with a wave service: the wave text (the current wave), "Stage {0}" (index + 1), " {0}/{1}"
+// it: its greyed face), then, with a wave service: the wave text (the current wave), "Stage {0}" (index + 1), " {0}/{1}"
 // (current wave / the stage's waves) and the bar filled to their ratio.
 // Revive: when the coins are taken, the revive count grows, OnPaidForRevive is broadcast (the hero comes
 // back at full health) and the screen closes itself; without the coins nothing happens and it stays open.
@@ -54,6 +54,10 @@ public:
         Engine::Label* stageText = nullptr;
         Engine::Label* waveProgressText = nullptr;
         Engine::Image* fillProgress = nullptr;
+        // The revive button's faces: its own, and greyed while the price is out of reach (without them the
+        // button is tinted grey instead).
+        const Engine::Sprite* reviveSprite = nullptr;
+        const Engine::Sprite* reviveGreyedSprite = nullptr;
     };
 
     std::string ScreenName() const override { return std::string(SCREEN_NAME); }
@@ -87,6 +91,8 @@ private:
     Engine::Ref<Engine::Label> _stageText;
     Engine::Ref<Engine::Label> _waveProgressText;
     Engine::Ref<Engine::Image> _fillProgress;
+    const Engine::Sprite* _reviveSprite = nullptr;
+    const Engine::Sprite* _reviveGreyedSprite = nullptr;
 
     std::int32_t _reviveCost = BASE_REVIVE_COST;
     bool _reviveCostOverflowed = false;

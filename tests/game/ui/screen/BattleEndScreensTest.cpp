@@ -189,7 +189,9 @@ TEST_F(BattleEndScreensTest, LoseScreenRevivesOnlyWhenPaidAndThePriceGrowsWithEa
 
     EXPECT_EQ(screen.CostText()->Text(), "50");
     EXPECT_EQ(screen.CostText()->GetColor(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)) << "short of coins: red";
-    EXPECT_NE(screen.ReviveButton()->TargetGraphic()->GetColor(), Engine::Color::White()) << "greyed";
+    auto* face = dynamic_cast<Engine::Image*>(screen.ReviveButton()->TargetGraphic());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetSprite()->name, "ButtonGrey") << "greyed";
     EXPECT_EQ(screen.WaveText()->Text(), "2");
     EXPECT_EQ(screen.StageText()->Text(), "Stage 1");
     EXPECT_EQ(screen.WaveProgressText()->Text(), " 2/3");
@@ -203,7 +205,7 @@ TEST_F(BattleEndScreensTest, LoseScreenRevivesOnlyWhenPaidAndThePriceGrowsWithEa
     wallet.coins = 200;
     screen.OnShow({}, false);
     EXPECT_EQ(screen.CostText()->GetColor(), Engine::Color::White());
-    EXPECT_EQ(screen.ReviveButton()->TargetGraphic()->GetColor(), Engine::Color::White());
+    EXPECT_EQ(face->GetSprite()->name, "ButtonGreen");
     Tap(screen.ReviveButton());
     EXPECT_EQ(journal, (Journal{"pay 50", "revive", "close LoseScreen true"}));
 
