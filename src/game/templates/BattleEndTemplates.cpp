@@ -257,22 +257,26 @@ Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vecto
 // wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
 void BuildWaveInfo(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(160.0f, 170.0f));
-    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(160.0f, 170.0f));
+    Place(root, Vector2(0.0f), Vector2(130.0f, 136.0f));
+    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(130.0f, 136.0f));
 
     Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
-    Place(marker, Vector2(0.0f, 12.0f), Vector2(150.0f, 150.0f));
-    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(150.0f, 150.0f));
+    Place(marker, Vector2(0.0f, 10.0f), Vector2(116.0f, 116.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(116.0f, 116.0f));
     current.Owner().SetActive(false);
-    Engine::Image& portrait = Picture(marker, "EnemyImage", "Blank", Vector2(0.0f), Vector2(112.0f, 112.0f));
-    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 12.0f), Vector2(120.0f, 120.0f));
+    // The portrait takes its sprite's native size; the holder shows it at the cell's scale.
+    Engine::SceneObject& holder = Child(marker, "Portrait");
+    Place(holder, Vector2(0.0f), Vector2(128.0f, 128.0f));
+    holder.GetTransform().SetLocalScale(Engine::Vector3(0.68f, 0.68f, 1.0f));
+    Engine::Image& portrait = Picture(holder, "EnemyImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
+    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(96.0f, 96.0f));
     veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
-    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(48.0f, 52.0f), Vector2(60.0f, 60.0f));
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(40.0f, 44.0f), Vector2(48.0f, 48.0f));
     tick.Owner().SetActive(false);
-    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-58.0f, 62.0f), Vector2(48.0f, 48.0f), 36.0f, GOLD);
+    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-48.0f, 50.0f), Vector2(40.0f, 40.0f), 30.0f, GOLD);
 
-    Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -66.0f),
-                                                Vector2(140.0f, 26.0f))
+    Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -54.0f),
+                                                Vector2(116.0f, 20.0f))
                                             .Owner();
     auto& slider = sliderObject.AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -317,26 +321,26 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     parentRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
     parentRect.SetSizeDelta(Vector2(0.0f));
     Engine::SceneObject& start = Child(parent, "StartTarget");
-    Anchor(start, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -390.0f), Vector2(10.0f));
+    Anchor(start, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(10.0f));
     Engine::SceneObject& end = Child(parent, "EndTarget");
     Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
 
     Engine::SceneObject& bar = Child(parent, "WavesBar");
-    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -390.0f), Vector2(700.0f, 250.0f));
-    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 250.0f)).Owner();
-    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 90.0f), Vector2(320.0f, 60.0f), 44.0f,
+    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(700.0f, 200.0f));
+    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 200.0f)).Owner();
+    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 70.0f), Vector2(320.0f, 56.0f), 40.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
-    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 90.0f),
-                                  Vector2(320.0f, 60.0f), 40.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
+    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 70.0f),
+                                  Vector2(320.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
     Engine::SceneObject& viewport = Child(panel, "Scroll");
-    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 180.0f));
+    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 140.0f));
     viewport.AddComponent<Engine::RectMask>();
     auto& scroll = viewport.AddComponent<Engine::ScrollView>();
     scroll.SetAxes(true, false);
     scroll.SetInertia(false);
     Engine::SceneObject& content = Child(viewport, "Content");
     Engine::RectTransform& contentRect =
-        Anchor(content, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(900.0f, 180.0f));
+        Anchor(content, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
     auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(14.0f);
     layout.SetChildControlSize(false, false);

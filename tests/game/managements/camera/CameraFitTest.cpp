@@ -82,8 +82,8 @@ TEST(CameraFit, TheBoxSphereFitsTheNarrowerHalfAngleAndTheCameraBacksOffAlongIts
 
 // Where the battle scene puts things: the ring's cells 2.25 (x) by 1.85 (z) apart around the board root,
 // tilted by the board angle and moved 0.3 along z; tiles about 2 by 1.6; the enemy standing 5 beyond the
-// enemy manager at z 3.5 and about 2.6 tall; the dice 1.2 either side of (0, 0.5, -8.2); the camera looking
-// from (0, 21, -15) at (0, 0, -2.6).
+// enemy manager at z 3.5 with its health bar 3.8 high; the dice 1.2 either side of (0, 0.5, -8.2); the camera looking
+// from (0, 25.6, -18.8) at (0, 0, 2.4).
 Engine::Vector3 OnBoard(Engine::Vector3 point)
 {
     const Engine::Quaternion tilt =
@@ -121,8 +121,8 @@ TEST(CameraFit, EveryStageBoardHasABoxThatShowsTheRingTheEnemyAndTheDice)
 
         Engine::SceneObject& cameraObject = world.GetWorld().CreateObject("BattleCamera");
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        cameraObject.GetTransform().SetPosition(Engine::Vector3(0.0f, 21.0f, -15.0f));
-        cameraObject.GetTransform().LookAt(Engine::Vector3(0.0f, 0.0f, -2.6f));
+        cameraObject.GetTransform().SetPosition(Engine::Vector3(0.0f, 25.6f, -18.8f));
+        cameraObject.GetTransform().LookAt(Engine::Vector3(0.0f, 0.0f, 2.4f));
         Engine::SceneObject& fitObject = world.GetWorld().CreateObject("Fit");
         fitObject.SetActive(false);
         auto& fit = fitObject.AddComponent<CameraFitBoundingBox>();
@@ -138,7 +138,7 @@ TEST(CameraFit, EveryStageBoardHasABoxThatShowsTheRingTheEnemyAndTheDice)
             {"ring far left", OnBoard(Engine::Vector3(-halfX, 0.1f, halfZ))},
             {"ring far right", OnBoard(Engine::Vector3(halfX, 0.1f, halfZ))},
             {"enemy feet", Engine::Vector3(0.0f, 0.0f, enemyZ)},
-            {"enemy head", Engine::Vector3(0.0f, 2.6f, enemyZ)},
+            {"enemy health bar", Engine::Vector3(0.0f, 3.8f, enemyZ)},
             {"left die", Engine::Vector3(-1.7f, 0.0f, -8.9f)},
             {"right die", Engine::Vector3(1.7f, 0.0f, -8.9f)},
         };
@@ -147,9 +147,9 @@ TEST(CameraFit, EveryStageBoardHasABoxThatShowsTheRingTheEnemyAndTheDice)
             EXPECT_GT(view.z, 0.0f) << what;
             EXPECT_GE(view.x, 0.03f) << what;
             EXPECT_LE(view.x, 0.97f) << what;
-            // Above the roll button (its top at 260 of 1920) and below the wave bar (its foot at 480 from the top).
+            // Above the roll button (its top at 260 of 1920) and below the wave bar (its foot at 470 from the top).
             EXPECT_GE(view.y, 260.0f / 1920.0f) << what;
-            EXPECT_LE(view.y, 1.0f - 480.0f / 1920.0f) << what;
+            EXPECT_LE(view.y, 1.0f - 470.0f / 1920.0f) << what;
         }
         Engine::Destroy(&cameraObject);
         Engine::Destroy(&fitObject);
