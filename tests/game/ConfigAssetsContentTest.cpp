@@ -10,7 +10,9 @@
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/scenes/GameplaySceneBuilder.h"
 #include "game/systems/audio/EEnemyAudio.h"
+#include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/HeroTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/UiTemplates.h"
 #include "morvessa/environment/EnvironmentData.h"
@@ -68,6 +70,8 @@ protected:
         Templates::UiTemplates::Register(_world.GetWorld());
         Templates::MetaTemplates::Register(_world.GetWorld());
         Templates::BattleTemplates::Register(_world.GetWorld());
+        Templates::BattleEndTemplates::Register(_world.GetWorld());
+        Templates::HeroTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/managements/camera/CameraFitBoundingBox.h"
 #include "game/managements/core/EnvironmentItem.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelStartup.h"
@@ -171,7 +172,9 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     Templates::HeroTemplates::Register(world);
 
     Engine::SceneObject& level = world.CreateObject(std::string(LEVEL_OBJECT_NAME));
-    BuildCamera(world);
+    Engine::SceneObject& cameraObject = BuildCamera(world);
+    // Fits the camera to the chosen stage's board (the ring, the enemy and the dice in the portrait view).
+    Managements::CameraSystems::AddBattleCameraFit(world, *cameraObject.GetComponent<Engine::Camera>());
     world.CreateObject("UIEventSystem").AddComponent<Engine::EventSystem>();
     Engine::SceneObject& environment = BuildEnvironment(world);
 

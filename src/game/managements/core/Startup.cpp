@@ -9,7 +9,10 @@
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
 #include "game/managements/core/UIManager.h"
+#include "game/managements/core/WavesProgressBar.h"
 #include "game/managements/factory/LevelFactory.h"
+#include "game/managements/particle/ParticleManager.h"
+#include "game/managements/particle/ParticleSFX.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
 #include "game/services/core/CurrencyService.h"
@@ -17,6 +20,7 @@
 #include "game/services/core/HeroService.h"
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
+#include "game/services/core/ParticlePreviewService.h"
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
@@ -125,7 +129,9 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 46 */ collection
         .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(
             nullptr);
-    /* 47    IParticlePreviewService -> ParticlePreviewService */
+    /* 47 */ collection
+        .AddSingleton<Services::Abstraction::IParticlePreviewService, Services::Core::ParticlePreviewService>(
+            nullptr);
 }
 
 void Startup::Awake()
@@ -186,7 +192,7 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     // 9. The level-loading camera hand-over. It keeps working on every later level load, after this component
     //    is gone: the listener is bound to what it needs (the location service, a service of the same
     //    container as the bus), not to this component. The canvas half comes with the canvas that follows
-    //    the level camera. 10. The particle sound player: with its piece.
+    //    the level camera.
     using Common::Extensions::EEventType;
     using Common::Extensions::EventExtension;
     auto* locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
@@ -201,11 +207,24 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
                               }));
     }
 
+    // 10. The particle sound player of the start-up object.
+    if (auto* particleSfx = Owner().GetComponent<Managements::Particle::ParticleSFX>()) {
+        particleSfx->Initialize(serviceProvider);
+    }
+
     // 11. Removed at the end of this frame; the rest of the list still runs.
     Engine::Destroy(this);
 
-    // 12. The particle manager; 14. the wave progress bar: with their pieces. 13. The location service is
-    //    taken above, with the camera hand-over that uses it.
+    // 12. The particle manager of the start-up object. 13. The location service is taken above, with the
+    //     camera hand-over that uses it.
+    if (auto* particleManager = Owner().GetComponent<Managements::Particle::ParticleManager>()) {
+        particleManager->Initialize(serviceProvider);
+    }
+
+    // 14. The wave bar of the first scene (the one the scene builder placed beside this object).
+    if (auto* wavesProgressBar = GetWorld().FindObjectOfType<WavesProgressBar>(true)) {
+        wavesProgressBar->Initialize(serviceProvider);
+    }
 
     Engine::Log::Info("Start-up done");
 }
