@@ -17,6 +17,7 @@
 #include "game/managements/core/EnvironmentItem.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelStartup.h"
+#include "game/managements/particle/AmbientParticleContent.h"
 #include "engine/assets/Resources.h"
 #include "game/managements/gameplay/GameManager.h"
 #include "game/managements/gameplay/RollLog.h"
@@ -175,6 +176,8 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     Engine::SceneObject& cameraObject = BuildCamera(world);
     // Fits the camera to the chosen stage's board (the ring, the enemy and the dice in the portrait view).
     Managements::CameraSystems::AddBattleCameraFit(world, *cameraObject.GetComponent<Engine::Camera>());
+    // Motes drifting over the board now and then.
+    Managements::Particle::AmbientParticleContent::AddTo(world);
     world.CreateObject("UIEventSystem").AddComponent<Engine::EventSystem>();
     Engine::SceneObject& environment = BuildEnvironment(world);
 

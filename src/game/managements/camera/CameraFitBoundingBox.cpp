@@ -64,24 +64,28 @@ void CameraFitBoundingBox::FitCamera()
     transform.SetPosition(centre - distance * transform.Forward());
 }
 
-void AddBattleCameraFit(Engine::World& world, Engine::Camera& camera)
+const BoardCameraFit* ChosenBoardFit()
 {
     using Voskari::DependencyInjection::Extensions::GetService;
-    const BoardCameraFit* entry = nullptr;
-    if (auto* provider = Managements::Core::MainManager::ServiceProvider()) {
-        auto* variables = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(provider);
-        const CameraFitData* data =
-            variables != nullptr ? variables->GetDataObject<CameraFitData>(std::string(CameraFitData::ASSET_NAME))
-                                 : nullptr;
-        if (data != nullptr) {
-            auto* waves = GetService<Services::Abstraction::IWaveService>(provider);
-            const auto size = waves != nullptr ? waves->GetSizeOfBoard() : std::nullopt;
-            entry = size ? data->ForBoard(size->x, size->y) : nullptr;
-            if (entry == nullptr) {
-                entry = data->Largest();
-            }
-        }
+    auto* provider = Managements::Core::MainManager::ServiceProvider();
+    if (provider == nullptr) {
+        return nullptr;
     }
+    auto* variables = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(provider);
+    const CameraFitData* data =
+        variables != nullptr ? variables->GetDataObject<CameraFitData>(std::string(CameraFitData::ASSET_NAME)) : nullptr;
+    if (data == nullptr) {
+        return nullptr;
+    }
+    auto* waves = GetService<Services::Abstraction::IWaveService>(provider);
+    const auto size = waves != nullptr ? waves->GetSizeOfBoard() : std::nullopt;
+    const BoardCameraFit* entry = size ? data->ForBoard(size->x, size->y) : nullptr;
+    return entry != nullptr ? entry : data->Largest();
+}
+
+void AddBattleCameraFit(Engine::World& world, Engine::Camera& camera)
+{
+    const BoardCameraFit* entry = ChosenBoardFit();
     if (entry == nullptr) {
         return;
     }

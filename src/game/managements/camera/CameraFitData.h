@@ -69,4 +69,8 @@ private:
     MORVESSA_JSON_FIELDS(_boards)
 };
 
+// The entry for the chosen stage's board, read through the main manager's provider: the exact board's
+// entry, else the largest board's; null without a provider, the data object or any entry.
+const BoardCameraFit* ChosenBoardFit();
+
 } // namespace Managements::CameraSystems
