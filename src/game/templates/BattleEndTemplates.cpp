@@ -340,12 +340,13 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     scroll.SetInertia(false);
     Engine::SceneObject& content = Child(viewport, "Content");
     Engine::RectTransform& contentRect =
-        Anchor(content, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
+        Anchor(content, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
     auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(14.0f);
     layout.SetChildControlSize(false, false);
     layout.SetChildForceExpand(false, false);
-    layout.SetAlignment(Engine::ChildAlignment::MiddleLeft);
+    // The cells sit in the middle of the content, whose centre is the view's: scrolling to a cell centres it.
+    layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
     scroll.SetContent(&contentRect);
 
     Managements::Core::WavesProgressBar::Parts parts;

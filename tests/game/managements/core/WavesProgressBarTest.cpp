@@ -51,6 +51,12 @@ protected:
     {
         return bar->Owner().GetTransform().Find("ProgressPanel/WaveProgressText")->Owner().GetComponent<Engine::Label>()->Text();
     }
+    // Where a cell stands across the scroll view (0: its middle).
+    float CellInView(std::size_t index)
+    {
+        const Engine::Transform& view = bar->Owner().GetTransform().Find("ProgressPanel/Scroll")->Owner().GetTransform();
+        return view.InverseTransformPoint(Cell(index).GetTransform().Position()).x;
+    }
     float ContentX() const
     {
         return bar->Owner().GetTransform().Find("ProgressPanel/Scroll")->Owner().GetComponent<Engine::ScrollView>()
@@ -111,7 +117,8 @@ TEST_F(WavesProgressBarTest, FollowsAFiveWaveStageFromStartToTheLastKill)
     EXPECT_FLOAT_EQ(Cell(0).GetSlider()->Value(), 1.0f);
     EXPECT_TRUE(Cell(0).DoneObject()->ActiveSelf());
     EXPECT_TRUE(IsCurrent(Cell(1)));
-    EXPECT_LT(ContentX(), startX) << "scrolled towards cell 2";
+    EXPECT_NE(ContentX(), startX);
+    EXPECT_NEAR(CellInView(1), 0.0f, 0.5f) << "cell 2 scrolled to the middle of the view";
 
     // The perk choice after the cards brings it back to the start anchor at its own size.
     EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(events);

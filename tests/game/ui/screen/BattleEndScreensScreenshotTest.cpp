@@ -1,6 +1,7 @@
 // The win and lose screens in a real window, through the screen stack: the win screen's panel with its
 // coin reward and Continue once they have scaled in, and the lose screen's revive button greyed for a
-// player short of coins. The pictures are checked where the layout puts those parts.
+// player short of coins; and the wave bar after the first of three waves has fallen. The pictures are
+// checked where the layout puts those parts.
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
@@ -14,6 +15,9 @@
 #endif
 
 #include "engine/scene/World.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/WavesProgressBar.h"
+#include "voskari/event_system/core/EventSystem.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/systems/NewUISystem.h"
@@ -77,8 +81,8 @@ TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTh
         world.MakeCurrent();
         auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa battle end"));
         if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(kChildFlag, "BattleEndScreensScreenshot.*",
-                                                                         opened.ErrorMessage()));
+            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
+                kChildFlag, "BattleEndScreensScreenshot.TheWinScreen*", opened.ErrorMessage()));
             return;
         }
         Templates::UiTemplates::Register(world);
@@ -141,6 +145,59 @@ TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTh
     EXPECT_LT(std::abs(revive.g - revive.r), 25) << "the revive button is greyed";
     SDL_FreeSurface(lose);
     std::printf("screenshots: %s %s\n", winShot.string().c_str(), loseShot.string().c_str());
+#endif
+}
+
+TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
+{
+#ifndef MORVESSA_SCREENSHOT_TEST
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path shot = Testing::FreshShotPath("morvessa-wave-bar.png");
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa wave bar"));
+        if (!opened) {
+            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
+                kChildFlag, "BattleEndScreensScreenshot.TheWaveBar*", opened.ErrorMessage()));
+            return;
+        }
+        Templates::BattleEndTemplates::Register(world);
+        Engine::SceneObject& canvas = Templates::BattleEndTemplates::AddWavesProgressBar(world);
+        auto* bar = canvas.GetComponentInChildren<Managements::Core::WavesProgressBar>(true);
+        ASSERT_NE(bar, nullptr);
+        BattleEndTest::Stages stages;
+        stages.table[0] = {Tabulor::Generated::StagedataRow{}, Tabulor::Generated::StagedataRow{},
+                           Tabulor::Generated::StagedataRow{}};
+        Voskari::EventDomain::Core::EventSystem events;
+        auto provider = GameTest::GivenServices::Make();
+        provider->Add<Services::Abstraction::IWaveService>(&stages);
+        provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
+        bar->Initialize(provider.get());
+        using Common::Extensions::EEventType;
+        using Common::Extensions::EventExtension;
+        auto& backend = *opened.Value();
+        EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(events, std::string("GameplayScene"));
+        backend.Run(10);
+        stages.passedWaves = 1;
+        EventExtension::BroadcastEvent<EEventType::OnEnemyDie>(events);
+        backend.Run(80); // the fill (0.45 s) and the pause; the bar has grown at the end anchor
+        EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(events);
+        backend.Run(120); // back at the start anchor
+        ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
+    }
+    SDL_Surface* picture = Load(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
+    // Three cells of 130 side by side in the bar's middle (370 below the top, the row 22 lower): the first
+    // cell's strip (54 below its middle) is full and green, the second's still empty (dark).
+    const float stripY = 960.0f - 370.0f - 22.0f - 54.0f;
+    const Testing::Rgb first = At(picture, -144.0f - 30.0f, stripY);
+    const Testing::Rgb second = At(picture, 0.0f - 30.0f, stripY);
+    EXPECT_GT(first.g, first.r + 40) << "the fallen wave's strip is green";
+    EXPECT_LT(second.g, 80) << "the next wave's strip is still empty";
+    SDL_FreeSurface(picture);
+    std::printf("screenshot: %s\n", shot.string().c_str());
 #endif
 }
 
