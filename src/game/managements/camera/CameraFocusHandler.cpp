@@ -74,7 +74,7 @@ Engine::Routine CameraFocusHandler::FocusRoutine(Engine::Ref<CameraFocusHandler>
     std::size_t cameraIndex = 0;
     int nextPriority = 1;
     std::vector<std::function<void()>> endCallbacks;
-    while (self.Get() != nullptr && !self->_focusQueue.empty()) {
+    while (!self->_focusQueue.empty()) {
         CameraFocusHandler& handler = *self.Get();
         Engine::VirtualCamera* camera = nullptr;
         if (!handler._focusCameras.empty()) {
@@ -93,10 +93,16 @@ Engine::Routine CameraFocusHandler::FocusRoutine(Engine::Ref<CameraFocusHandler>
         }
         const float hold = target.CustomDuration.value_or(handler._focusDuration);
         co_await Engine::WaitSeconds{handler._transitionDelay};
+        if (self.Get() == nullptr) {
+            co_return;
+        }
         if (target.OnFocusReached) {
             target.OnFocusReached();
         }
         co_await Engine::WaitSeconds{hold};
+        if (self.Get() == nullptr) {
+            co_return;
+        }
         if (target.OnFocusEnd) {
             endCallbacks.push_back(std::move(target.OnFocusEnd));
         }
@@ -112,6 +118,9 @@ Engine::Routine CameraFocusHandler::FocusRoutine(Engine::Ref<CameraFocusHandler>
     self->_focusRoutine.reset();
     const Engine::CameraBrain* brain = self->_brain.Get();
     co_await Engine::WaitSeconds{brain != nullptr ? brain->DefaultBlendTime() : 0.0f};
+    if (self.Get() == nullptr) {
+        co_return;
+    }
     for (const std::function<void()>& callback : endCallbacks) {
         callback();
     }
