@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
 
-.PHONY: all deps configure build run headless test sanitize tsan fuzz bench format clean
+.PHONY: all deps configure build run headless test sanitize tsan fuzz bench soak format clean
 
 all: build
 
@@ -42,6 +42,12 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@bash scripts/run-fuzzers build/fuzz
+
+# N headless battles of stage 1 on seeds 1..N under the sanitizer build: win rate, stalls, peak memory.
+SOAK_N ?= 1000
+soak:
+	@$(MAKE) --no-print-directory build PRESET=sanitize
+	@bash scripts/soak-battles build/sanitize/src/app/morvessa $(SOAK_N)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -1,17 +1,33 @@
 #include "game/managements/core/Startup.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
 #include "game/managements/core/UIManager.h"
+#include "game/managements/core/WavesProgressBar.h"
+#include "game/managements/factory/LevelFactory.h"
+#include "game/managements/particle/ParticleManager.h"
+#include "game/managements/particle/ParticleSFX.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
+#include "game/services/core/CurrencyService.h"
 #include "game/services/core/GameAnalyticService.h"
+#include "game/services/core/HeroService.h"
+#include "game/services/core/LevelService.h"
+#include "game/services/core/LocationService.h"
+#include "game/services/core/ParticlePreviewService.h"
+#include "game/services/core/SettingService.h"
+#include "game/services/core/StagesService.h"
+#include "game/services/core/TileService.h"
 #include "game/services/core/UserInterfaceService.h"
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
+#include "game/systems/audio/AudioSystem.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/pool_system/core/CompondInitializer.h"
@@ -46,7 +62,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
                                                                nullptr);
     /*  2 */ collection.AddSingleton<UIManager, UIManager>(startupObject.GetComponent<UIManager>(), nullptr);
     /*  3 */ collection.AddSingleton<Event::Abstraction::IEvent, Event::Core::EventSystem>(nullptr);
-    /*  4    IAudioEffect -> AudioSystem (instance: the scene's AudioSystem) */
+    /*  4 */ collection.AddSingleton<System::Audio::IAudioEffect, Managements::Audio::AudioSystem>(
+        startupObject.GetComponent<Managements::Audio::AudioSystem>(), nullptr);
     /*  5 */ collection.AddSingleton<Task::Abstraction::IUpdateTask, Task::Core::TaskSystem>(nullptr);
     /*  6 */ collection.AddSingleton<Task::Abstraction::ITaskRunner, Task::Core::TaskSystem>(nullptr);
     /*  7 */ collection.AddSingleton<Task::Abstraction::ITimerTask, Task::Core::TaskSystem>(nullptr);
@@ -55,7 +72,9 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /*  9 */ collection
         .AddSingleton<Pool::Abstraction::IBehaviorInitializer<std::string>, Pool::Core::CompondInitializer>(
             nullptr);
-    /* 10    ISettingService -> SettingService */
+    /* 10 */ collection
+        .AddSingleton<Services::Abstraction::Setting::ISettingService, Services::Core::Setting::SettingService>(
+            nullptr);
     /* 11 */ collection
         .AddSingleton<Resource::Abstraction::IVariableDatabase, Resource::Core::ResourceSystem>(
             &Resource::Core::ResourceSystem::WaitForLoading);
@@ -84,29 +103,35 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         &UI::Core::NewUISystem::WaitForLoading);
     /* 25 */ collection.AddSingleton<UI::Abstraction::IToast, UI::Core::NewUISystem>(nullptr);
     /* 26 */ collection.AddSingleton<UI::Abstraction::IAspectRatio, UI::Core::NewUISystem>(nullptr);
-    /* 27    ILocationService -> LocationService */
+    /* 27 */ collection.AddSingleton<Services::Abstraction::ILocationService, Services::Core::LocationService>(
+        nullptr);
     /* 28    IMissionService -> MissionService */
     /* 29 */ collection.AddSingleton<Resource::Abstraction::IResourceConfig, MainConfiguration>(nullptr);
     /* 30 */ collection.AddSingleton<Services::Abstraction::IAppService, Services::Core::AppService>(nullptr);
-    /* 31    LevelManager -> LevelManager */
-    /* 32    ILevelService -> LevelService */
-    /* 33    ILevelFactory -> LevelFactory */
+    /* 31 */ collection.AddSingleton<LevelManager, LevelManager>(nullptr);
+    /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(nullptr);
+    /* 33 */ collection.AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(
+        nullptr);
     /* 34    IVibrationService -> VibrationService */
     /* 35    ILocalization -> LocalizationSystem */
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
-    /* 37    ICurrencyService -> CurrencyService */
+    /* 37 */ collection
+        .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
+            nullptr);
     /* 38    IProgressService -> ProgressService */
     /* 39    IDailyRewardService -> DailyRewardService */
-    /* 40    ITileService -> TileService */
+    /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41    IHeroUpgradeService -> HeroUpgradeService */
-    /* 42    IWaveService -> StagesService */
+    /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
     /* 43    ITutorialService -> TutorialService */
     /* 44    IPerkService -> PerkService */
-    /* 45    IHeroService -> HeroService */
+    /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
         .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(
             nullptr);
-    /* 47    IParticlePreviewService -> ParticlePreviewService */
+    /* 47 */ collection
+        .AddSingleton<Services::Abstraction::IParticlePreviewService, Services::Core::ParticlePreviewService>(
+            nullptr);
 }
 
 void Startup::Awake()
@@ -164,15 +189,42 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
         events->BroadcastStartupEvent(serviceProvider);
     }
 
-    // 9. The level-loading camera hand-over; 10. the particle sound player: with their pieces.
-    //    The hand-over must keep working on every later level load, after this component is gone, and the
-    //    bus skips listeners whose target was destroyed: bind it to what it needs (the canvas by Ref, the
-    //    location service), not to this component.
+    // 9. The level-loading camera hand-over. It keeps working on every later level load, after this component
+    //    is gone: the listener is bound to what it needs (the location service, a service of the same
+    //    container as the bus), not to this component. The canvas half comes with the canvas that follows
+    //    the level camera.
+    using Common::Extensions::EEventType;
+    using Common::Extensions::EventExtension;
+    auto* locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
+    auto* levelEvents = GetService<Event::Abstraction::IEvent>(serviceProvider);
+    if (levelEvents != nullptr && locationService != nullptr) {
+        EventExtension::ListenToEvent<EEventType::OnStartLoadingLevel>(
+            *levelEvents, EventExtension::Handler<EEventType::OnStartLoadingLevel>(
+                              [locationService](const std::string& /*levelName*/) {
+                                  Engine::Camera* camera = Engine::FindObjectOfType<Engine::Camera>();
+                                  locationService->RegisterCamera(camera != nullptr ? &camera->GetTransform()
+                                                                                    : nullptr);
+                              }));
+    }
+
+    // 10. The particle sound player of the start-up object.
+    if (auto* particleSfx = Owner().GetComponent<Managements::Particle::ParticleSFX>()) {
+        particleSfx->Initialize(serviceProvider);
+    }
 
     // 11. Removed at the end of this frame; the rest of the list still runs.
     Engine::Destroy(this);
 
-    // 12. The particle manager; 13. the location service; 14. the wave progress bar: with their pieces.
+    // 12. The particle manager of the start-up object. 13. The location service is taken above, with the
+    //     camera hand-over that uses it.
+    if (auto* particleManager = Owner().GetComponent<Managements::Particle::ParticleManager>()) {
+        particleManager->Initialize(serviceProvider);
+    }
+
+    // 14. The wave bar of the first scene (the one the scene builder placed beside this object).
+    if (auto* wavesProgressBar = GetWorld().FindObjectOfType<WavesProgressBar>(true)) {
+        wavesProgressBar->Initialize(serviceProvider);
+    }
 
     Engine::Log::Info("Start-up done");
 }

@@ -1,0 +1,289 @@
+// Whole headless battles of stage 1: the gameplay scene built and set up in a fresh world over stand-in
+// services (stage 1's rows and board bag from the sheets, the hero at base health 100 and attack 10), the
+// roll pressed whenever the battle interface offers it, stepped until the stage is won or the hero has
+// died. Counters: battles per second of wall time, simulated battle seconds per wall second
+// ("sim_per_wall", frames x 0.02 s), and the frames a battle took. Beside it the limit: a fresh world with
+// an empty scene stepped the same number of frames.
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/common/Numeric.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/LevelStartup.h"
+#include "game/scenes/GameplaySceneBuilder.h"
+#include "game/services/abstraction/ICurrencyService.h"
+#include "game/services/abstraction/IGameAnalyticService.h"
+#include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/IWaveService.h"
+#include "game/services/core/LocationService.h"
+#include "game/services/core/TileService.h"
+#include "game/templates/BattleTemplates.h"
+#include "game/ui/gameplay/GameplayCanvas.h"
+#include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
+#include "morvessa/stagedata/generated/StagedataCollection.h"
+#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/data/ServiceObject.h"
+#include "voskari/event_system/core/EventSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace {
+
+constexpr std::int64_t kFrameBudget = 20000;
+constexpr double kFrameSeconds = 0.02;
+
+class Provider final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
+{
+public:
+    template <class T>
+    void Add(T* service)
+    {
+        _services[typeid(T)] = Voskari::DependencyInjection::Data::ServiceObject::Of<T>(service);
+    }
+    Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index type) const override
+    {
+        const auto found = _services.find(type);
+        return found != _services.end() ? found->second : Voskari::DependencyInjection::Data::ServiceObject{};
+    }
+
+private:
+    std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
+};
+
+class Waves final : public Services::Abstraction::IWaveService
+{
+public:
+    explicit Waves(StageTable table) : _table(std::move(table)) {}
+    void ResetWaves() override { _passedWaves = 0; }
+    std::int32_t GetCurrentStageReward() override { return 0; }
+    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
+    std::optional<BoardSize> GetSizeOfBoard() override { return BoardSize(3, 3); }
+    const StageTable& StageData() const override { return _table; }
+    std::int32_t ChoosedStage() const override { return 0; }
+    void SetChoosedStage(std::int32_t) override {}
+    std::int32_t PassedStage() const override { return _passedStage; }
+    std::int32_t PassedWavesCount() const override { return _passedWaves; }
+    std::int32_t CurrentWave() const override { return _passedWaves + 1; }
+    std::int32_t LastDefeatedWave() const override { return 0; }
+    void AddWave() override { ++_passedWaves; }
+    bool IsLastWave() const override
+    {
+        const auto found = _table.find(0);
+        return found == _table.end() || CurrentWave() >= static_cast<std::int32_t>(found->second.size());
+    }
+    void AddPassedStages() override { ++_passedStage; }
+    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
+    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
+
+private:
+    StageTable _table;
+    std::int32_t _passedStage = 0;
+    std::int32_t _passedWaves = 0;
+};
+
+class Hero final : public Services::Abstraction::IHeroService
+{
+public:
+    void RegisterHero(Managements::Gameplay::IHero*) override {}
+    void IncreaseAttack(std::int32_t value) override { _attack += value; }
+    void IncreaseMaxHealth(std::int32_t) override {}
+    void ApplyTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RemoveTemporaryMaxHealthBoost() override {}
+    void EnsureTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RegenerateHealth(std::int32_t) override {}
+    std::int32_t MaxHealth() const override { return 0; }
+    std::int32_t CurrentMaxHealth() const override { return 100; }
+    void Save(std::int32_t, std::int32_t) override {}
+    std::int32_t HealthInRun() const override { return 100; }
+    std::int32_t CurrentHealth() const override { return 0; }
+    std::int32_t CurrentAttack() const override { return _attack; }
+    std::int32_t ConstHealth() const override { return 100; }
+    std::int32_t ConstAttack() const override { return 0; }
+    void UpdateHeroInfo() override {}
+    std::int32_t GetCurrentAttack(std::span<const float> multipliers) const override
+    {
+        return Common::Numeric::RoundedProduct(_attack, multipliers);
+    }
+    std::int32_t BaseHealth() const override { return 100; }
+    std::int32_t BaseAttack() const override { return _attack; }
+
+private:
+    std::int32_t _attack = 10;
+};
+
+class Coins final : public Services::Abstraction::Economy::ICurrencyService
+{
+public:
+    void AddCurrency(Common::Enums::ECurrencyType, std::int32_t amount) override { _coins += amount; }
+    std::int32_t GetCurrency(Common::Enums::ECurrencyType) const override { return _coins; }
+    bool HaveCurrency(Common::Enums::ECurrencyType, std::int32_t amount) const override { return _coins >= amount; }
+    bool TryRemoveCurrency(Common::Enums::ECurrencyType, std::int32_t) override { return false; }
+
+private:
+    std::int32_t _coins = 0;
+};
+
+class Analytics final : public IGameAnalyticService
+{
+public:
+    void CustomEvent(std::string_view) override {}
+    void CustomEvent(std::string_view, std::string_view) override {}
+    void CustomEvent(std::string_view, std::string_view, std::string_view) override {}
+    void CustomEvent(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+    void CustomEvent(std::string_view, float) override {}
+    void CustomEvent(std::string_view, std::string_view, float) override {}
+    void CustomEvent(std::string_view, std::string_view, std::string_view, std::string_view, float) override {}
+    void CustomEvent(std::string_view, std::string_view, std::string_view, float) override {}
+    void NewProgressionEvent(Engine::Clients::ProgressionStatus, int, int) override {}
+};
+
+// The win's way back to the first scene ends the battle here.
+class Level final : public Services::Abstraction::ILevelService
+{
+public:
+    void LoadGamePlayScene() override {}
+    void CloseCurrentLevel() override {}
+    const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
+    void BackToMenu() override { ended = true; }
+    bool IsGameplayScene() const override { return true; }
+    bool IsMainMenu() const override { return false; }
+
+    bool ended = false;
+};
+
+struct Sheets
+{
+    Tabulor::Generated::StageboardinitializerCollection board;
+    Tabulor::Generated::StagedataCollection stages;
+    Services::Abstraction::IWaveService::StageTable table;
+    bool loaded = false;
+};
+
+const Sheets& LoadSheets()
+{
+    static const Sheets sheets = [] {
+        Sheets made;
+        made.loaded = made.board.Load(Tabulor::Generated::StageboardinitializerCollection::ASSET_NAME) &&
+                      made.stages.Load(Tabulor::Generated::StagedataCollection::ASSET_NAME);
+        if (made.loaded) {
+            for (const auto& row : made.stages.Items()) {
+                made.table[row.stage].push_back(row);
+            }
+        }
+        return made;
+    }();
+    return sheets;
+}
+
+std::int64_t gBattleFrames = 0;
+
+// One battle of stage 1 on the given seed; the frames it took.
+std::int64_t PlayBattle(std::uint64_t seed, bool& won)
+{
+    const Sheets& sheets = LoadSheets();
+    Engine::Random::Shared().Seed(seed);
+    Voskari::EventDomain::Core::EventSystem events;
+    Waves waves(sheets.table);
+    Hero hero;
+    Coins coins;
+    Analytics analytics;
+    Level level;
+    Services::Core::TileService tiles(nullptr, nullptr);
+    tiles.BuildFromSheet(&sheets.board);
+    Services::Core::LocationService location;
+    auto provider = std::make_shared<Provider>();
+    provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
+    provider->Add<Services::Abstraction::IWaveService>(&waves);
+    provider->Add<Services::Abstraction::ITileService>(&tiles);
+    provider->Add<Services::Abstraction::ILocationService>(&location);
+    provider->Add<Services::Abstraction::IHeroService>(&hero);
+    provider->Add<Services::Abstraction::Economy::ICurrencyService>(&coins);
+    provider->Add<IGameAnalyticService>(&analytics);
+    provider->Add<Services::Abstraction::ILevelService>(&level);
+    bool died = false;
+    Common::Extensions::EventExtension::ListenToEvent<Common::Extensions::EEventType::OnPlayerDied>(
+        events, Common::Extensions::EventExtension::Handler<Common::Extensions::EEventType::OnPlayerDied>(
+                    [&died] { died = true; }));
+    std::int64_t frames = 0;
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        Engine::HeadlessBackend backend(world);
+        Templates::BattleTemplates::Register(world);
+        Scenes::GameplaySceneBuilder::Register(world);
+        world.LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME), Engine::LoadSceneMode::Single);
+        backend.StepFrame();
+        Engine::Scene* scene = world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME);
+        auto* root = scene->RootObjects().front()->GetComponent<Managements::Core::LevelStartup>();
+        root->Initialize(provider.get());
+        root->Setup(nullptr);
+        auto* hud = world.FindObjectOfType<UI::Gameplay::GameplayCanvas>();
+        while (!level.ended && !died && frames < kFrameBudget) {
+            if (hud->IsRollButtonInteractable()) {
+                hud->OnRollButtonPressed();
+            }
+            backend.StepFrame();
+            ++frames;
+        }
+    }
+    won = level.ended;
+    return frames;
+}
+
+void BM_BattleOfStage1(benchmark::State& state)
+{
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    if (!LoadSheets().loaded) {
+        state.SkipWithError("the stage or board sheet cannot be read");
+        return;
+    }
+    std::uint64_t seed = 1;
+    std::int64_t frames = 0;
+    std::int64_t battles = 0;
+    std::int64_t wins = 0;
+    for (auto _ : state) {
+        bool won = false;
+        frames += PlayBattle(seed++, won);
+        ++battles;
+        wins += won ? 1 : 0;
+    }
+    gBattleFrames = battles > 0 ? frames / battles : 0;
+    state.counters["battles"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["sim_per_wall"] =
+        benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["frames"] = static_cast<double>(gBattleFrames);
+    state.counters["win_rate"] = battles > 0 ? static_cast<double>(wins) / static_cast<double>(battles) : 0.0;
+}
+BENCHMARK(BM_BattleOfStage1)->Unit(benchmark::kMillisecond);
+
+void BM_EmptySceneSameFrames(benchmark::State& state)
+{
+    const std::int64_t perBattle = gBattleFrames > 0 ? gBattleFrames : 500;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        Engine::World world;
+        world.MakeCurrent();
+        Engine::HeadlessBackend backend(world);
+        world.RegisterScene("Empty", [](Engine::Scene&) {});
+        world.LoadScene("Empty", Engine::LoadSceneMode::Single);
+        backend.StepFrames(perBattle);
+        frames += perBattle;
+    }
+    state.counters["sim_per_wall"] =
+        benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["frames"] = static_cast<double>(perBattle);
+}
+BENCHMARK(BM_EmptySceneSameFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,161 @@
+// The battle's start: building the gameplay scene of the largest board (6 x 6, stage 10's bag), setting
+// its level up and throwing the dice once until the sum is handed over, headless, in a fresh world each
+// time. Beside it the limit: a fresh world with the same number of bare scene objects, built and stepped
+// through one frame. Counters: the scene objects made and the headless frames the throw took (0.02 s each).
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/LevelStartup.h"
+#include "game/managements/gameplay/RollLog.h"
+#include "game/services/abstraction/IWaveService.h"
+#include "game/services/core/LocationService.h"
+#include "game/services/core/TileService.h"
+#include "game/scenes/GameplaySceneBuilder.h"
+#include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
+#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/data/ServiceObject.h"
+#include "voskari/event_system/core/EventSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace {
+
+constexpr int kLargestStage = 9;
+
+class Provider final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
+{
+public:
+    template <class T>
+    void Add(T* service)
+    {
+        _services[typeid(T)] = Voskari::DependencyInjection::Data::ServiceObject::Of<T>(service);
+    }
+    Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index type) const override
+    {
+        const auto found = _services.find(type);
+        return found != _services.end() ? found->second : Voskari::DependencyInjection::Data::ServiceObject{};
+    }
+
+private:
+    std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
+};
+
+class Waves final : public Services::Abstraction::IWaveService
+{
+public:
+    void ResetWaves() override {}
+    std::int32_t GetCurrentStageReward() override { return 0; }
+    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
+    std::optional<BoardSize> GetSizeOfBoard() override { return BoardSize(6, 6); }
+    const StageTable& StageData() const override { return _table; }
+    std::int32_t ChoosedStage() const override { return kLargestStage; }
+    void SetChoosedStage(std::int32_t) override {}
+    std::int32_t PassedStage() const override { return 0; }
+    std::int32_t PassedWavesCount() const override { return 0; }
+    std::int32_t CurrentWave() const override { return 1; }
+    std::int32_t LastDefeatedWave() const override { return 0; }
+    void AddWave() override {}
+    bool IsLastWave() const override { return false; }
+    void AddPassedStages() override {}
+    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
+    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
+
+private:
+    StageTable _table;
+};
+
+int CountObjects(const Engine::World& world)
+{
+    int count = 0;
+    world.VisitObjects(
+        [&count](Engine::SceneObject&) {
+            ++count;
+            return false;
+        },
+        true);
+    return count;
+}
+
+int gSceneObjects = 0;
+
+void BM_GameplaySceneAndOneRoll(benchmark::State& state)
+{
+    // The roll's log line is not what is measured.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    Tabulor::Generated::StageboardinitializerCollection sheet;
+    if (!sheet.Load(Tabulor::Generated::StageboardinitializerCollection::ASSET_NAME)) {
+        state.SkipWithError("the board sheet cannot be read");
+        return;
+    }
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        Voskari::EventDomain::Core::EventSystem events;
+        Waves waves;
+        Services::Core::TileService tiles(nullptr, nullptr);
+        tiles.BuildFromSheet(&sheet);
+        Services::Core::LocationService location;
+        auto provider = std::make_shared<Provider>();
+        provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
+        provider->Add<Services::Abstraction::IWaveService>(&waves);
+        provider->Add<Services::Abstraction::ITileService>(&tiles);
+        provider->Add<Services::Abstraction::ILocationService>(&location);
+        {
+            Engine::World world;
+            world.MakeCurrent();
+            Engine::HeadlessBackend backend(world);
+            Scenes::GameplaySceneBuilder::Register(world);
+            world.LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME), Engine::LoadSceneMode::Single);
+            backend.StepFrame();
+            Engine::Scene* scene = world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME);
+            auto* level = scene->RootObjects().front()->GetComponent<Managements::Core::LevelStartup>();
+            level->Initialize(provider.get());
+            level->Setup(nullptr);
+            auto* rolls = world.FindObjectOfType<Managements::Gameplay::RollLog>();
+            Common::Extensions::EventExtension::BroadcastEvent<Common::Extensions::EEventType::OnRollButtonClicked>(
+                events);
+            std::int64_t stepped = 0;
+            while (rolls->Rolls() == 0 && stepped < 500) {
+                backend.StepFrame();
+                ++stepped;
+            }
+            frames = stepped;
+            gSceneObjects = CountObjects(world);
+            benchmark::DoNotOptimize(rolls->Rolls());
+        }
+    }
+    state.counters["objects"] = gSceneObjects;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_GameplaySceneAndOneRoll)->Unit(benchmark::kMillisecond);
+
+void BM_BareSceneObjects(benchmark::State& state)
+{
+    const int count = gSceneObjects > 0 ? gSceneObjects : 200;
+    for (auto _ : state) {
+        Engine::World world;
+        world.MakeCurrent();
+        Engine::HeadlessBackend backend(world);
+        world.RegisterScene("Bare", [count](Engine::Scene& scene) {
+            for (int i = 0; i < count; ++i) {
+                scene.GetWorld().CreateObject("Object");
+            }
+        });
+        world.LoadScene("Bare", Engine::LoadSceneMode::Single);
+        backend.StepFrame();
+        benchmark::DoNotOptimize(CountObjects(world));
+    }
+    state.counters["objects"] = count;
+}
+BENCHMARK(BM_BareSceneObjects)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "game/managements/core/LevelManager.h"
+
+#include "game/common/resource_key/VariableKey.h"
+#include "game/services/abstraction/ILevelService.h"
+
+namespace Managements::Core {
+
+LevelManager::LevelManager(IEvent* event, Services::Abstraction::ILevelService* levelService,
+                           IScreenStack* screenStack, ITaskRunner* taskRunner)
+    : _levelService(levelService),
+      _screenStack(screenStack),
+      _taskRunner(taskRunner),
+      _alive(std::make_shared<LevelManager*>(this))
+{
+    if (event == nullptr) {
+        return;
+    }
+    std::weak_ptr<LevelManager*> alive = _alive;
+    event->ListenToStartupEvent(IEvent::StartupHandler(
+        [alive](Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider) {
+            if (auto manager = alive.lock()) {
+                (*manager)->OnStartup(serviceProvider);
+            }
+        }));
+}
+
+LevelManager::~LevelManager()
+{
+    *_alive = nullptr;
+}
+
+void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IServiceProvider* /*serviceProvider*/)
+{
+    if (_taskRunner == nullptr) {
+        return;
+    }
+    std::weak_ptr<LevelManager*> alive = _alive;
+    _taskRunner->StartDelayTask(Common::ResourceKey::VariableKey::MAINMENU_SCREEN_DELAY_FOR_LOADING_DATAS,
+                                ITaskRunner::Action([alive] {
+                                    if (auto manager = alive.lock(); manager && *manager != nullptr) {
+                                        (*manager)->OpenGame();
+                                    }
+                                }));
+}
+
+void LevelManager::OpenGame()
+{
+    // The main menu takes over here: show MAIN_MENU_SCREEN on the screen canvas (ForceClose) instead.
+    LoadFirstLevel();
+}
+
+void LevelManager::LoadFirstLevel()
+{
+    if (_levelService != nullptr) {
+        _levelService->LoadGamePlayScene();
+    }
+}
+
+} // namespace Managements::Core

@@ -1,0 +1,195 @@
+#include "game/services/core/StagesService.h"
+
+#include "engine/log/Log.h"
+#include "game/common/resource_key/VariableKey.h"
+
+#include <limits>
+
+namespace Services::Core {
+
+using Common::ResourceKey::VariableKey;
+using Data::WaveDataModel;
+
+namespace {
+
+constexpr std::int32_t MAX_COUNT = std::numeric_limits<std::int32_t>::max();
+
+constexpr std::int32_t NextOf(std::int32_t value)
+{
+    return value < MAX_COUNT ? value + 1 : MAX_COUNT;
+}
+
+} // namespace
+
+StagesService::StagesService(Voskari::StorageSystem::Abstraction::IStorage* storage)
+{
+    if (storage == nullptr) {
+        return;
+    }
+    storage->LoadingModelAsync<WaveDataModel>(
+        std::string(WaveDataModel::FILE_NAME), false,
+        [this](std::shared_ptr<WaveDataModel> model) { _dataModel = std::move(model); });
+}
+
+void StagesService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
+                                   Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation)
+{
+    _storageOperation = storageOperation;
+    if (variableDatabase != nullptr) {
+        _environmentData = variableDatabase->GetDataObject<Morvessa::Environment::EnvironmentData>(
+            std::string(Morvessa::Environment::EnvironmentData::ASSET_NAME));
+        _stageDataCollection = variableDatabase->GetDataObject<Tabulor::Generated::StagedataCollection>(
+            VariableKey::STAGE_DATA_COLLECTION);
+    }
+    if (_stageDataCollection == nullptr) {
+        Engine::Log::Error("Cant Load Data Please Fix It");
+        return;
+    }
+    for (const Tabulor::Generated::StagedataRow& row : _stageDataCollection->Items()) {
+        _stageData[row.stage].push_back(row);
+    }
+}
+
+std::int32_t StagesService::PassedWavesCount() const
+{
+    return _dataModel != nullptr ? _dataModel->PassedWavesCount() : 0;
+}
+
+std::int32_t StagesService::CurrentWave() const
+{
+    return NextOf(PassedWavesCount());
+}
+
+std::int32_t StagesService::PassedStage() const
+{
+    return _dataModel != nullptr ? _dataModel->PassedStage() : 0;
+}
+
+bool StagesService::IsLastWave() const
+{
+    const auto* rows = ChosenStageRows();
+    const auto count = rows != nullptr ? static_cast<std::int64_t>(rows->size()) : 0;
+    return CurrentWave() >= count;
+}
+
+void StagesService::AddWave()
+{
+    if (_dataModel == nullptr || _dataModel->PassedWavesCount() == MAX_COUNT) {
+        return;
+    }
+    _dataModel->AddWave();
+    ForceSave();
+}
+
+void StagesService::ResetWaves()
+{
+    Engine::Log::InfoF("[StagesService] ResetWaves called - Before: PassedWavesCount={0}, CurrentWave={1}",
+                       PassedWavesCount(), CurrentWave());
+    if (_dataModel == nullptr) {
+        Engine::Log::Error("[StagesService] _dataModel is null! Cannot reset waves.");
+        return;
+    }
+    _lastDefeatedWave = NextOf(_dataModel->PassedWavesCount());
+    _dataModel->ResetWaves();
+    ForceSave();
+    Engine::Log::InfoF("[StagesService] ResetWaves completed - After: PassedWavesCount={0}, CurrentWave={1}, "
+                       "LastDefeatedWave={2}",
+                       PassedWavesCount(), CurrentWave(), _lastDefeatedWave);
+}
+
+void StagesService::AddPassedStages()
+{
+    if (_dataModel == nullptr || _choosedStage < _dataModel->PassedStage()) {
+        return;
+    }
+    _dataModel->SetStage(NextOf(_choosedStage));
+    ForceSave();
+}
+
+const std::vector<Tabulor::Generated::StagedataRow>* StagesService::ChosenStageRows() const
+{
+    const auto found = _stageData.find(_choosedStage);
+    if (found == _stageData.end()) {
+        Engine::Log::ErrorF("[StagesService] Stage {0} has no rows", _choosedStage);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+std::optional<StagesService::BoardSize> StagesService::GetSizeOfBoard()
+{
+    if (const auto* rows = ChosenStageRows()) {
+        for (const Tabulor::Generated::StagedataRow& row : *rows) {
+            if (row.row != 0 && row.column != 0) {
+                return BoardSize(row.row, row.column);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StagesService::GetEnemyId(std::int32_t waveIndex)
+{
+    const auto* rows = ChosenStageRows();
+    if (rows == nullptr || waveIndex < 0 || static_cast<std::size_t>(waveIndex) >= rows->size()) {
+        return std::nullopt;
+    }
+    return (*rows)[static_cast<std::size_t>(waveIndex)].enemyid;
+}
+
+std::int32_t StagesService::GetCurrentStageReward()
+{
+    if (const auto* rows = ChosenStageRows()) {
+        for (const Tabulor::Generated::StagedataRow& row : *rows) {
+            if (row.stagereward > 0) {
+                return row.stagereward;
+            }
+        }
+    }
+    return 0;
+}
+
+const Morvessa::Environment::StageEnvironment* StagesService::Environment(std::int32_t stage) const
+{
+    return _environmentData != nullptr ? _environmentData->GetStageEnvironment(stage) : nullptr;
+}
+
+const Engine::Sprite* StagesService::GetStageSprite(std::int32_t stage) const
+{
+    const auto* environment = Environment(stage);
+    return environment != nullptr ? environment->Sprite() : nullptr;
+}
+
+std::optional<Morvessa::Environment::EEnvironmentType>
+StagesService::GetStageEnvironmentType(std::int32_t stage) const
+{
+    if (const auto* environment = Environment(stage)) {
+        return environment->EnvironmentType();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StagesService::GetStageName(std::int32_t stage) const
+{
+    if (const auto* environment = Environment(stage)) {
+        return environment->StageName();
+    }
+    return std::nullopt;
+}
+
+std::pair<std::int32_t, std::int32_t> StagesService::GentEnemyData(std::int32_t stage,
+                                                                   std::int32_t wave) const
+{
+    (void)stage;
+    (void)wave;
+    return {0, 0};
+}
+
+void StagesService::ForceSave()
+{
+    if (_storageOperation != nullptr) {
+        _storageOperation->ForceSave();
+    }
+}
+
+} // namespace Services::Core

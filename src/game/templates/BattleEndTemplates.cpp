@@ -1,0 +1,377 @@
+#include "game/templates/BattleEndTemplates.h"
+
+#include "engine/anim/ClipAnimation.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiRaycaster.h"
+#include "game/ui/screen/LoseScreen.h"
+#include "game/ui/screen/RewardItemWin.h"
+#include "game/ui/screen/WinScreen.h"
+#include "game/ui/screen/gameplay/WaveInfo.h"
+#include "game/managements/core/WavesProgressBar.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Templates {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr float OPEN_CLIP_LENGTH = 0.3f;
+constexpr float CLOSE_CLIP_LENGTH = 0.2f;
+const Engine::Color GOLD{1.0f, 0.84f, 0.3f, 1.0f};
+const Engine::Color SOFT_WHITE{0.92f, 0.94f, 1.0f, 1.0f};
+
+Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
+{
+    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = &object.AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+void ScreenRoot(Engine::SceneObject& root)
+{
+    Engine::RectTransform* rect = root.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = &root.AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect->SetSizeDelta(Vector2(0.0f));
+    rect->SetAnchoredPosition(Vector2(0.0f));
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::UiRaycaster>();
+}
+
+Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
+{
+    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
+}
+
+Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position, Vector2 size,
+                    float fontSize, Engine::Color color = Engine::Color::White(),
+                    Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(alignment);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    Place(object, position, size);
+    return label;
+}
+
+Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 position,
+                       Vector2 size)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    Place(object, position, size);
+    return image;
+}
+
+Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite, std::string caption,
+                           Vector2 position, Vector2 size)
+{
+    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
+    image.SetRaycastTarget(true);
+    auto& button = image.Owner().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    if (!caption.empty()) {
+        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+    }
+    return button;
+}
+
+// A horizontal bar: its background and a filled image over it, with a label on top; returns the fill.
+Engine::Image& Bar(Engine::SceneObject& parent, Vector2 position, Vector2 size, std::string_view fillSprite)
+{
+    Engine::SceneObject& bar = Picture(parent, "ProgressBar", "BarBackground", position, size).Owner();
+    Engine::Image& fill = Picture(bar, "Fill", fillSprite, Vector2(0.0f), size - Vector2(16.0f));
+    fill.SetType(Engine::ImageType::Filled);
+    fill.SetFillMethod(Engine::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    return fill;
+}
+
+const Engine::Sprite* SpriteNamed(std::string_view name)
+{
+    return Engine::SpriteLibrary::Shared().Find(name);
+}
+
+void PanelClips(Engine::SceneObject& root)
+{
+    auto scale = [](float from, float to, float length) {
+        return [from, to, length](Engine::SceneObject& object, float time) {
+            Engine::Transform* panel = object.GetTransform().Find("Panel");
+            if (panel != nullptr) {
+                const float t = std::clamp(time / length, 0.0f, 1.0f);
+                panel->SetLocalScale(Engine::Vector3(from + (to - from) * t));
+            }
+        };
+    };
+    auto& animation = root.AddComponent<Engine::ClipAnimation>();
+    animation.SetUnscaled(true);
+    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationOpen",
+                                            .length = OPEN_CLIP_LENGTH,
+                                            .sample = scale(0.7f, 1.0f, OPEN_CLIP_LENGTH)});
+    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationClose",
+                                            .length = CLOSE_CLIP_LENGTH,
+                                            .sample = scale(1.0f, 0.7f, CLOSE_CLIP_LENGTH)});
+}
+
+Engine::SceneObject& MakePanel(Engine::SceneObject& root, Vector2 size)
+{
+    Engine::Image& panel = Picture(root, "Panel", "Panel", Vector2(0.0f, 40.0f), size);
+    panel.SetRaycastTarget(true);
+    return panel.Owner();
+}
+
+void BuildWinScreen(Engine::SceneObject& root)
+{
+    ScreenRoot(root);
+    Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
+    Text(panel, "Title", "Victory!", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD);
+    Text(panel, "StageCaption", "Stage", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
+         Engine::TextAlignment::MiddleRight);
+    Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
+                                GOLD, Engine::TextAlignment::MiddleLeft);
+    Engine::Image& fill = Bar(panel, Vector2(0.0f, 190.0f), Vector2(700.0f, 80.0f), "FillGreen");
+    Engine::Label& waves =
+        Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
+             Vector2(700.0f, 80.0f), 52.0f);
+    Text(panel, "RewardsCaption", "Rewards", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE);
+
+    Engine::SceneObject& rewards = Child(panel, "RewardsList");
+    Place(rewards, Vector2(0.0f, -120.0f), Vector2(760.0f, 240.0f));
+    auto& layout = rewards.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(30.0f);
+    layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
+
+    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "Continue", Vector2(0.0f, -410.0f),
+                                      Vector2(620.0f, 190.0f));
+    PanelClips(root);
+    UI::Screen::WinScreen::Parts parts;
+    parts.continueButton = &next;
+    parts.stageText = &stage;
+    parts.waveProgressText = &waves;
+    parts.rewardsList = &rewards.GetTransform();
+    parts.rewardItemTemplate = std::string(BattleEndTemplates::REWARD_ITEM_WIN);
+    parts.coinRewardTemplate = std::string(BattleEndTemplates::REWARD_COIN_ITEM_WIN);
+    parts.fillProgress = &fill;
+    root.AddComponent<UI::Screen::WinScreen>().SetParts(std::move(parts));
+}
+
+void BuildLoseScreen(Engine::SceneObject& root)
+{
+    ScreenRoot(root);
+    Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
+    Text(panel, "Title", "Defeated", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
+         Engine::Color(1.0f, 0.45f, 0.4f, 1.0f));
+    Engine::Label& stage =
+        Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
+    Text(panel, "WaveCaption", "Wave", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
+         Engine::TextAlignment::MiddleRight);
+    Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
+                               GOLD, Engine::TextAlignment::MiddleLeft);
+    Engine::Image& fill = Bar(panel, Vector2(0.0f, 120.0f), Vector2(700.0f, 80.0f), "FillRed");
+    Engine::Label& waves =
+        Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
+             Vector2(700.0f, 80.0f), 52.0f);
+
+    Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
+                                        Vector2(620.0f, 200.0f));
+    Text(revive.Owner(), "Caption", "Revive", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f);
+    Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(100.0f, 0.0f), Vector2(84.0f, 84.0f));
+    Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(220.0f, 0.0f), Vector2(160.0f, 200.0f),
+                               60.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "Menu", Vector2(0.0f, -380.0f),
+                                      Vector2(520.0f, 160.0f));
+    PanelClips(root);
+    UI::Screen::LoseScreen::Parts parts;
+    parts.backToMenuButton = &menu;
+    parts.reviveButton = &revive;
+    parts.costText = &cost;
+    parts.waveText = &wave;
+    parts.stageText = &stage;
+    parts.waveProgressText = &waves;
+    parts.fillProgress = &fill;
+    parts.reviveSprite = SpriteNamed("ButtonGreen");
+    parts.reviveGreyedSprite = SpriteNamed("ButtonGrey");
+    root.AddComponent<UI::Screen::LoseScreen>().SetParts(parts);
+}
+
+void BuildRewardItemWin(Engine::SceneObject& root)
+{
+    Place(root, Vector2(0.0f), Vector2(200.0f, 200.0f));
+    Engine::Image& frame = Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(200.0f, 200.0f));
+    Engine::Image& icon = Picture(frame.Owner(), "ItemImage", "Blank", Vector2(0.0f), Vector2(150.0f, 150.0f));
+    root.AddComponent<UI::Screen::RewardItemWin>().SetParts(&icon);
+}
+
+void BuildRewardCoinItemWin(Engine::SceneObject& root)
+{
+    Place(root, Vector2(0.0f), Vector2(240.0f, 220.0f));
+    Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(240.0f, 220.0f));
+    Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 30.0f), Vector2(110.0f, 110.0f));
+    Engine::Label& amount =
+        Text(root, "CoinAmountText", "", Vector2(0.0f, -65.0f), Vector2(230.0f, 80.0f), 58.0f,
+             Engine::Color(0.45f, 0.3f, 0.05f, 1.0f));
+    root.AddComponent<UI::Screen::RewardCoinItemWin>().SetParts(&amount);
+}
+
+Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
+                             Vector2 size)
+{
+    Engine::RectTransform& rect = Place(object, position, size);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+
+// One wave's cell: a card with the wave's number, the enemy portrait (pulsing with its marker while the
+// wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
+void BuildWaveInfo(Engine::SceneObject& root)
+{
+    Place(root, Vector2(0.0f), Vector2(130.0f, 136.0f));
+    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(130.0f, 136.0f));
+
+    Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
+    Place(marker, Vector2(0.0f, 10.0f), Vector2(116.0f, 116.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(116.0f, 116.0f));
+    current.Owner().SetActive(false);
+    // The portrait takes its sprite's native size; the holder shows it at the cell's scale.
+    Engine::SceneObject& holder = Child(marker, "Portrait");
+    Place(holder, Vector2(0.0f), Vector2(128.0f, 128.0f));
+    holder.GetTransform().SetLocalScale(Engine::Vector3(0.68f, 0.68f, 1.0f));
+    Engine::Image& portrait = Picture(holder, "EnemyImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
+    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(96.0f, 96.0f));
+    veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(40.0f, 44.0f), Vector2(48.0f, 48.0f));
+    tick.Owner().SetActive(false);
+    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-48.0f, 50.0f), Vector2(40.0f, 40.0f), 30.0f, GOLD);
+
+    Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -54.0f),
+                                                Vector2(116.0f, 20.0f))
+                                            .Owner();
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    slider.SetInteractable(false);
+    Engine::Image& fill = Picture(sliderObject, "Fill", "FillBlue", Vector2(0.0f), Vector2(0.0f));
+    Engine::RectTransform& fillRect = *fill.Owner().GetComponent<Engine::RectTransform>();
+    fillRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    fillRect.SetSizeDelta(Vector2(0.0f));
+    slider.SetFillRect(&fillRect);
+    slider.SetValueWithoutNotify(0.0f);
+
+    UI::Screen::Gameplay::WaveInfo::Parts parts;
+    parts.waveNumberText = &number;
+    parts.enemyImages = {&portrait};
+    parts.done = &tick.Owner();
+    parts.currentWave = &current.Owner();
+    parts.undone = &veil.Owner();
+    parts.currentWaveLocation = &marker;
+    parts.sliderFillImage = &fill;
+    parts.greenFill = SpriteNamed("FillGreen");
+    parts.blueFill = SpriteNamed("FillBlue");
+    parts.redFill = SpriteNamed("FillRed");
+    parts.slider = &slider;
+    root.AddComponent<UI::Screen::Gameplay::WaveInfo>().SetParts(parts);
+}
+
+} // namespace
+
+Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& world)
+{
+    Engine::SceneObject& canvasObject = world.CreateObject(std::string(WAVES_PROGRESS_CANVAS));
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::RenderMode::ScreenOverlay);
+    canvas.SetSortingOrder(WAVES_PROGRESS_CANVAS_ORDER);
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.SetMode(Engine::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(Vector2(1080.0f, 1920.0f));
+
+    // The bar's parent (drawn in front after a kill) stretches over the canvas; the two anchors hang from
+    // its top edge.
+    Engine::SceneObject& parent = Child(canvasObject, "WavesProgress");
+    Engine::RectTransform& parentRect = parent.AddComponent<Engine::RectTransform>();
+    parentRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    parentRect.SetSizeDelta(Vector2(0.0f));
+    Engine::SceneObject& start = Child(parent, "StartTarget");
+    Anchor(start, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(10.0f));
+    Engine::SceneObject& end = Child(parent, "EndTarget");
+    Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
+
+    Engine::SceneObject& bar = Child(parent, "WavesBar");
+    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(700.0f, 200.0f));
+    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 200.0f)).Owner();
+    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 70.0f), Vector2(320.0f, 56.0f), 40.0f,
+                                GOLD, Engine::TextAlignment::MiddleLeft);
+    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 70.0f),
+                                  Vector2(320.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
+    Engine::SceneObject& viewport = Child(panel, "Scroll");
+    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 140.0f));
+    viewport.AddComponent<Engine::RectMask>();
+    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
+    scroll.SetAxes(true, false);
+    scroll.SetInertia(false);
+    Engine::SceneObject& content = Child(viewport, "Content");
+    Engine::RectTransform& contentRect =
+        Anchor(content, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
+    auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(14.0f);
+    layout.SetChildControlSize(false, false);
+    layout.SetChildForceExpand(false, false);
+    // The cells sit in the middle of the content, whose centre is the view's: scrolling to a cell centres it.
+    layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
+    scroll.SetContent(&contentRect);
+
+    Managements::Core::WavesProgressBar::Parts parts;
+    parts.progressPanel = &panel;
+    parts.parent = &parent;
+    parts.waveInfo = std::string(WAVE_INFO);
+    parts.waveContainer = &content;
+    parts.scrollRect = &scroll;
+    parts.startTarget = &start;
+    parts.endTarget = &end;
+    parts.waveProgressText = &enemies;
+    parts.stageText = &stage;
+    bar.AddComponent<Managements::Core::WavesProgressBar>().SetParts(parts);
+    panel.SetActive(false);
+    return canvasObject;
+}
+
+void BattleEndTemplates::Register(Engine::World& world)
+{
+    Engine::TemplateRegistry& templates = world.Templates();
+    templates.Register(std::string(WIN_SCREEN), &BuildWinScreen);
+    templates.Register(std::string(LOSE_SCREEN), &BuildLoseScreen);
+    templates.Register(std::string(REWARD_ITEM_WIN), &BuildRewardItemWin);
+    templates.Register(std::string(REWARD_COIN_ITEM_WIN), &BuildRewardCoinItemWin);
+    templates.Register(std::string(WAVE_INFO), &BuildWaveInfo);
+}
+
+} // namespace Templates

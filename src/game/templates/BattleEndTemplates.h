@@ -1,0 +1,36 @@
+// BattleEndTemplates: the templates of the battle's end and progress: the win and lose screens (named by
+// "UIMainConfig"), the win screen's two pooled reward views, the wave bar's cell, and the wave bar itself
+// (built into the first scene on its own overlay canvas, above the battle HUD and below the screens). Laid
+// out on the
+// 1080 x 1920 reference canvas; each screen's root stretches over its canvas and carries a nested canvas
+// with a raycaster so that its buttons take taps on whichever canvas the stack shows it.
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class SceneObject;
+class World;
+}
+
+namespace Templates {
+
+class BattleEndTemplates
+{
+public:
+    static constexpr std::string_view WIN_SCREEN = "WinScreen";
+    static constexpr std::string_view LOSE_SCREEN = "LoseScreen";
+    static constexpr std::string_view REWARD_ITEM_WIN = "RewardItemWin";
+    static constexpr std::string_view REWARD_COIN_ITEM_WIN = "RewardCoinItemWin";
+    static constexpr std::string_view WAVE_INFO = "WaveInfo";
+    static constexpr std::string_view WAVES_PROGRESS_CANVAS = "WavesProgressCanvas";
+    static constexpr int WAVES_PROGRESS_CANVAS_ORDER = 6;
+
+    // Registers (or replaces) the templates in the world.
+    static void Register(Engine::World& world);
+    // Builds the wave bar's canvas with its WavesProgressBar (hidden until a level starts) in the world's
+    // active scene and returns the canvas object. The start-up initialises the bar it finds.
+    static Engine::SceneObject& AddWavesProgressBar(Engine::World& world);
+};
+
+} // namespace Templates

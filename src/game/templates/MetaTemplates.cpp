@@ -1,0 +1,227 @@
+#include "game/templates/MetaTemplates.h"
+
+#include "engine/anim/ClipAnimation.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+#include "game/ui/screen/ExitToMenuScreen.h"
+#include "game/ui/screen/SettingScreen.h"
+#include "game/ui/tools/CustomToggle.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Templates {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr float OPEN_CLIP_LENGTH = 0.25f;
+constexpr float CLOSE_CLIP_LENGTH = 0.15f;
+constexpr float TOGGLE_CLIP_LENGTH = 0.2f;
+constexpr float KNOB_TRAVEL = 82.0f;
+
+Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
+{
+    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = &object.AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+// A screen's root: stretched over its canvas, and a nested canvas of its own (drawn in its parent's order)
+// with a raycaster, so that its buttons take taps whether or not the canvas it is shown on has one.
+void ScreenRoot(Engine::SceneObject& root);
+
+void Stretch(Engine::SceneObject& object)
+{
+    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = &object.AddComponent<Engine::RectTransform>();
+    }
+    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect->SetSizeDelta(Vector2(0.0f));
+    rect->SetAnchoredPosition(Vector2(0.0f));
+}
+
+void ScreenRoot(Engine::SceneObject& root)
+{
+    Stretch(root);
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::UiRaycaster>();
+}
+
+Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
+{
+    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
+}
+
+Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position,
+                    Vector2 size, float fontSize,
+                    Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(alignment);
+    Place(object, position, size);
+    return label;
+}
+
+Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite,
+                       Vector2 position, Vector2 size)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    Place(object, position, size);
+    return image;
+}
+
+Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
+                           std::string caption, Vector2 position, Vector2 size)
+{
+    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
+    image.SetRaycastTarget(true);
+    auto& button = image.Owner().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    if (!caption.empty()) {
+        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
+    }
+    return button;
+}
+
+// A switch: the "On" and "Off" pictures, a knob the two clips slide across, the whole a button.
+UI::Tools::CustomToggle& MakeToggle(Engine::SceneObject& parent, std::string name, Vector2 position)
+{
+    const Vector2 size(220.0f, 100.0f);
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& hitArea = object.AddComponent<Engine::Image>();
+    hitArea.SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    hitArea.SetRaycastTarget(true);
+    Place(object, position, size);
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&hitArea);
+    Engine::Image& on = Picture(object, "On", "ToggleOn", Vector2(0.0f), size);
+    Engine::Image& off = Picture(object, "Off", "ToggleOff", Vector2(0.0f), size);
+    Picture(object, "Knob", "White", Vector2(-KNOB_TRAVEL, 0.0f), Vector2(44.0f, 76.0f));
+
+    auto& animation = object.AddComponent<Engine::ClipAnimation>();
+    auto slide = [](float from, float to) {
+        return [from, to](Engine::SceneObject& root, float time) {
+            Engine::Transform* knob = root.GetTransform().Find("Knob");
+            if (knob == nullptr) {
+                return;
+            }
+            if (auto* rect = knob->Owner().GetComponent<Engine::RectTransform>()) {
+                const float t = std::clamp(time / TOGGLE_CLIP_LENGTH, 0.0f, 1.0f);
+                rect->SetAnchoredPosition(Vector2(from + (to - from) * t, 0.0f));
+            }
+        };
+    };
+    animation.AddClip(
+        Engine::AnimationClip{.name = std::string(UI::Tools::CustomToggle::ENABLE_TOGGLE_ANIMATION),
+                              .length = TOGGLE_CLIP_LENGTH,
+                              .sample = slide(-KNOB_TRAVEL, KNOB_TRAVEL)});
+    animation.AddClip(
+        Engine::AnimationClip{.name = std::string(UI::Tools::CustomToggle::DISABLE_TOGGLE_ANIMATION),
+                              .length = TOGGLE_CLIP_LENGTH,
+                              .sample = slide(KNOB_TRAVEL, -KNOB_TRAVEL)});
+
+    auto& toggle = object.AddComponent<UI::Tools::CustomToggle>();
+    toggle.SetParts(&animation, &button, &on.Owner(), &off.Owner());
+    return toggle;
+}
+
+// The screen's open and close clips: the panel scales in and out.
+void PanelClips(Engine::SceneObject& root)
+{
+    auto scale = [](float from, float to, float length) {
+        return [from, to, length](Engine::SceneObject& object, float time) {
+            Engine::Transform* panel = object.GetTransform().Find("Panel");
+            if (panel != nullptr) {
+                const float t = std::clamp(time / length, 0.0f, 1.0f);
+                panel->SetLocalScale(Engine::Vector3(from + (to - from) * t));
+            }
+        };
+    };
+    auto& animation = root.AddComponent<Engine::ClipAnimation>();
+    animation.SetUnscaled(true);
+    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationOpen",
+                                            .length = OPEN_CLIP_LENGTH,
+                                            .sample = scale(0.8f, 1.0f, OPEN_CLIP_LENGTH)});
+    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationClose",
+                                            .length = CLOSE_CLIP_LENGTH,
+                                            .sample = scale(1.0f, 0.8f, CLOSE_CLIP_LENGTH)});
+}
+
+void BuildSettingScreen(Engine::SceneObject& root)
+{
+    ScreenRoot(root);
+    Engine::SceneObject& panel =
+        Picture(root, "Panel", "Panel", Vector2(0.0f, 40.0f), Vector2(860.0f, 1180.0f)).Owner();
+    panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
+    Text(panel, "Title", "Settings", Vector2(0.0f, 480.0f), Vector2(700.0f, 110.0f), 76.0f);
+    Engine::Button& close =
+        MakeButton(panel, "CloseButton", "CloseButton", "", Vector2(360.0f, 520.0f), Vector2(120.0f, 120.0f));
+
+    const char* rows[] = {"Music", "Sound", "Vibration"};
+    UI::Tools::CustomToggle* toggles[3] = {};
+    for (int index = 0; index < 3; ++index) {
+        const float y = 270.0f - 170.0f * static_cast<float>(index);
+        Text(panel, std::string(rows[index]) + "Label", rows[index], Vector2(-150.0f, y),
+             Vector2(420.0f, 100.0f), 58.0f, Engine::TextAlignment::MiddleLeft);
+        toggles[index] = &MakeToggle(panel, std::string(rows[index]) + "Toggle", Vector2(230.0f, y));
+    }
+    Engine::Button& play = MakeButton(panel, "PlayButton", "ButtonGreen", "Continue", Vector2(0.0f, -230.0f),
+                                      Vector2(520.0f, 140.0f));
+    Engine::Button& home =
+        MakeButton(panel, "HomeButton", "ButtonRed", "Menu", Vector2(0.0f, -410.0f), Vector2(520.0f, 140.0f));
+
+    PanelClips(root);
+    auto& screen = root.AddComponent<UI::Screen::SettingScreen>();
+    screen.SetParts(&close, &play, &home, toggles[0], toggles[1], toggles[2]);
+}
+
+void BuildExitToMenuScreen(Engine::SceneObject& root)
+{
+    ScreenRoot(root);
+    Engine::SceneObject& panel =
+        Picture(root, "Panel", "Panel", Vector2(0.0f, 0.0f), Vector2(860.0f, 620.0f)).Owner();
+    panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
+    Text(panel, "Question", "Leave the battle?", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
+    Text(panel, "Hint", "The stage starts over.", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f),
+         44.0f);
+    Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "Stay", Vector2(-200.0f, -170.0f),
+                                      Vector2(340.0f, 140.0f));
+    Engine::Button& exit = MakeButton(panel, "ExitButton", "ButtonRed", "Exit", Vector2(200.0f, -170.0f),
+                                      Vector2(340.0f, 140.0f));
+    PanelClips(root);
+    root.AddComponent<UI::Screen::ExitToMenuScreen>().SetParts(&stay, &exit);
+}
+
+} // namespace
+
+void MetaTemplates::Register(Engine::World& world)
+{
+    Engine::TemplateRegistry& templates = world.Templates();
+    templates.Register(std::string(SETTING_SCREEN), &BuildSettingScreen);
+    templates.Register(std::string(EXIT_TO_MENU_SCREEN), &BuildExitToMenuScreen);
+    templates.Register(std::string(AUDIO_SOURCE),
+                       [](Engine::SceneObject& root) { root.AddComponent<Engine::AudioSource>(); });
+}
+
+} // namespace Templates

@@ -1,0 +1,157 @@
+// GameplayCanvas: the battle interface over the board, a level component on the level's list. It owns the
+// roll button, the hero's health bar with its "current / maximum" text and the turn labels, and
+// initialises the attack HUD and the full-screen flash.
+//
+// Roll button:
+//  - A press while the hero is dead is ignored; otherwise it broadcasts OnRollButtonClicked.
+//  - It hides on OnRollButtonClicked, OnClickDice, OnPlayerTurnStart and OnEnemyTurnStart and comes back
+//    (interactable) on EnemyAttackCompleted unless the hero is dead, on an enemy's arrival
+//    (OnEnemySpawned: at once when the card screen is absent or closed, else once it closes) and on a
+//    revive. Hidden means drawn invisible and taking no taps; the object stays active where it is (the
+//    tutorial's pointer and a scripted press still find it, and a press then does nothing).
+//  - A dead hero (OnPlayerDied, or a health update to 0 or below) hides it until OnPaidForRevive.
+// Turn labels: the hero's on OnPlayerTurnStart, the enemy's on OnEnemyTurnStart, neither after
+// EnemyAttackCompleted or a roll.
+// Health bar: on UpdatePlayerStat (health, h) the text "h / m" with m the hero service's CurrentMaxHealth,
+// the fill eased to h / m over 0.2 s (out-cubic), and a green pop when the fraction did not fall (a heal,
+// or a heal to the same health). UpdateMaxHealth (m > 0) keeps the shown current number and writes it
+// over the new maximum, without the pop. UpdatePlayerStat (attack, ...) refreshes the attack total with
+// its update effect.
+// Subscriptions and tweens end with this component; services are borrowed from the container.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/common/enums/EStatType.h"
+#include "game/managements/core/ISetuppable.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+class SceneObject;
+} // namespace Engine
+
+namespace Services::Abstraction {
+class IHeroService;
+} // namespace Services::Abstraction
+
+namespace System::Audio {
+class IAudioEffect;
+} // namespace System::Audio
+
+namespace Voskari::EventDomain::Abstraction {
+class IEvent;
+} // namespace Voskari::EventDomain::Abstraction
+
+namespace Voskari::UIDomain::Abstraction {
+class IScreenStack;
+} // namespace Voskari::UIDomain::Abstraction
+
+namespace UI::Gameplay {
+
+class AttackHUD;
+class BloodEffect;
+
+class GameplayCanvas final : public Engine::Component, public Managements::Core::ISetuppable
+{
+public:
+    static constexpr std::string_view ROLL_BUTTON_NAME = "RollButton";
+    static constexpr std::string_view ROLL_TEXT = "Roll";
+    static constexpr std::string_view PERK_SCREEN = "PerkScreen";
+    static constexpr float animationDuration = 0.2f;
+
+    struct SceneReferences
+    {
+        Engine::Button* rollButton = nullptr;
+        Engine::CanvasGroup* rollButtonGroup = nullptr; // how the button hides
+        Engine::Label* rollButtonText = nullptr;
+        Engine::SceneObject* rollAnimation = nullptr;
+        Engine::SceneObject* chooseDiceObject = nullptr;
+        Engine::SceneObject* yourAttackingObject = nullptr;
+        Engine::SceneObject* enemyAttackingObject = nullptr;
+        Engine::Label* playerHealthText = nullptr;
+        Engine::Image* healthBarImage = nullptr;
+        Engine::SceneObject* healthObject = nullptr;
+        BloodEffect* bloodEffect = nullptr;
+        AttackHUD* attackHUD = nullptr;
+    };
+    void SetSceneReferences(const SceneReferences& references);
+
+    void Initialize(IServiceProvider* serviceProvider) override;
+    void Setup() override {}
+
+    // What tests and the tutorial read.
+    bool IsRollButtonShown() const;
+    bool IsRollButtonInteractable() const;
+    bool IsPlayerDead() const { return _isPlayerDead; }
+    bool IsYourTurnShown() const;
+    bool IsEnemyTurnShown() const;
+    std::string HealthText() const;
+    float HealthFill() const;
+
+    // The roll button's press (its click listener).
+    void OnRollButtonPressed();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetRollButtonShown(bool shown, bool interactable);
+    void SetRollVisualState();
+    void OnRollButtonClicked();
+    void OnClickDice();
+    void OnPlayerTurnStart();
+    void OnEnemyTurnStart();
+    void OnEnemyAttackCompleted();
+    void OnEnemySpawned();
+    void OnCloseAbilityScreen();
+    void ShowRollForNewEnemy();
+    void OnPlayerDied();
+    void OnPaidForRevive();
+    void OnUpdateMaxHealth(std::int32_t maxHealth);
+    void OnUpdatePlayerStat(Common::Enums::EStatType type, std::int32_t value);
+    void FillTo(float fraction);
+    void PlayHealPop();
+    std::int32_t MaxHealth() const;
+    static void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
+    void StopListening();
+
+    Engine::Ref<Engine::Button> _rollButton;
+    Engine::Ref<Engine::CanvasGroup> _rollButtonGroup;
+    Engine::Ref<Engine::Label> _rollButtonText;
+    Engine::Ref<Engine::SceneObject> _rollAnimation;
+    Engine::Ref<Engine::SceneObject> _chooseDiceObject;
+    Engine::Ref<Engine::SceneObject> _yourAttackingObject;
+    Engine::Ref<Engine::SceneObject> _enemyAttackingObject;
+    Engine::Ref<Engine::Label> _playerHealthText;
+    Engine::Ref<Engine::Image> _healthBarImage;
+    Engine::Ref<Engine::SceneObject> _healthObject;
+    Engine::Ref<BloodEffect> _bloodEffect;
+    Engine::Ref<AttackHUD> _attackHUD;
+
+    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Services::Abstraction::IHeroService* _heroService = nullptr;
+    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
+
+    Engine::Tween _fillTween;
+    Engine::Sequence _popSequence;
+    bool _isInRerollState = false;
+    bool _isPlayerDead = false;
+    bool _waitingForCardScreen = false;
+    bool _listening = false;
+    float _previousFillAmount = 1.0f;
+};
+
+} // namespace UI::Gameplay

@@ -1,0 +1,57 @@
+#include "game/ui/screen/ExitToMenuScreen.h"
+
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
+
+#include <vector>
+
+namespace UI::Screen {
+
+using System::Audio::EUIAudio;
+using Voskari::DependencyInjection::Extensions::GetService;
+
+void ExitToMenuScreen::SetParts(Engine::Button* stayButton, Engine::Button* exitButton)
+{
+    _stayButton = Engine::Ref<Engine::Button>(stayButton);
+    _exitButton = Engine::Ref<Engine::Button>(exitButton);
+}
+
+void ExitToMenuScreen::OnInitialized()
+{
+    BaseScreenItem::OnInitialized();
+    if (IServiceProvider* provider = ServiceProvider()) {
+        _audioEffect = GetService<System::Audio::IAudioEffect>(provider);
+        _levelService = GetService<Services::Abstraction::ILevelService>(provider);
+    }
+    _screenStack = ScreenHandler();
+    if (Engine::Button* button = _stayButton.Get()) {
+        button->OnClick().AddListener(Engine::Delegate<void()>(this, &ExitToMenuScreen::OnStay));
+    }
+    if (Engine::Button* button = _exitButton.Get()) {
+        button->OnClick().AddListener(Engine::Delegate<void()>(this, &ExitToMenuScreen::OnExit));
+    }
+}
+
+void ExitToMenuScreen::OnStay()
+{
+    PlayClose();
+    if (_screenStack != nullptr) {
+        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
+    }
+}
+
+void ExitToMenuScreen::OnExit()
+{
+    PlayClose();
+    if (_levelService != nullptr) {
+        _levelService->BackToMenu();
+    }
+}
+
+void ExitToMenuScreen::PlayClose()
+{
+    if (_audioEffect != nullptr) {
+        _audioEffect->PlaySound(std::vector<EUIAudio>{EUIAudio::Close});
+    }
+}
+
+} // namespace UI::Screen

@@ -1,0 +1,291 @@
+// The win and lose screens: the revive price table (saturating past 32 bits), a revive paid or refused, the
+// texts and bar of each screen, and the stage reward credited once however often the win screen shows.
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/services/abstraction/ILevelService.h"
+#include "game/templates/BattleEndTemplates.h"
+#include "game/ui/screen/LoseScreen.h"
+#include "game/ui/screen/WinScreen.h"
+#include "support/CoreTestWorld.h"
+#include "support/StageTestDoubles.h"
+#include "support/GivenServices.h"
+#include "voskari/event_system/core/EventSystem.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Common::Enums::ECurrencyType;
+using Common::Extensions::EEventType;
+using Common::Extensions::EventExtension;
+using UI::Screen::LoseScreen;
+using UI::Screen::WinScreen;
+namespace UIA = Voskari::UIDomain::Abstraction;
+
+using Journal = std::vector<std::string>;
+
+class Wallet final : public Services::Abstraction::Economy::ICurrencyService
+{
+public:
+    explicit Wallet(Journal& journal) : _journal(journal) {}
+    void AddCurrency(ECurrencyType, std::int32_t amount) override
+    {
+        coins += amount;
+        _journal.push_back(fmt::format("add {0}", amount));
+    }
+    std::int32_t GetCurrency(ECurrencyType) const override { return coins; }
+    bool HaveCurrency(ECurrencyType, std::int32_t amount) const override { return coins >= amount; }
+    bool TryRemoveCurrency(ECurrencyType, std::int32_t amount) override
+    {
+        if (coins < amount) {
+            return false;
+        }
+        coins -= amount;
+        _journal.push_back(fmt::format("pay {0}", amount));
+        return true;
+    }
+    std::int32_t coins = 0;
+
+private:
+    Journal& _journal;
+};
+
+class RecordingScreens final : public UIA::IScreenStack
+{
+public:
+    explicit RecordingScreens(Journal& journal) : _journal(journal) {}
+    UIA::IScreenItem* LastScreen() const override { return nullptr; }
+    int OpenScreenCount() const override { return 0; }
+    void ShowScreen(const std::string&, UIA::ECanvasType, UIA::EPreviousScreenAct, Action) override {}
+    UIA::IScreenItem* ShowScreenItem(const std::string&, UIA::ECanvasType, UIA::EPreviousScreenAct, Action) override
+    {
+        return nullptr;
+    }
+    void CloseScreen(const std::string& name, bool showOpenAnimation) override
+    {
+        _journal.push_back(fmt::format("close {0} {1}", name, showOpenAnimation));
+    }
+    Engine::Transform* ShowBlackScreen() override { return nullptr; }
+    void HideBlackScreen(Action) override {}
+    void ClearScreens(bool) override {}
+    bool IsScreenInList(const std::string&) const override { return false; }
+    UIA::IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
+    void SetBackLockState(bool) override {}
+
+private:
+    Journal& _journal;
+};
+
+class RecordingLevels final : public Services::Abstraction::ILevelService
+{
+public:
+    explicit RecordingLevels(Journal& journal) : _journal(journal) {}
+    void LoadGamePlayScene() override {}
+    void CloseCurrentLevel() override {}
+    const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
+    void BackToMenu() override { _journal.push_back("back to menu"); }
+    bool IsGameplayScene() const override { return false; }
+    bool IsMainMenu() const override { return false; }
+
+private:
+    Journal& _journal;
+};
+
+TEST(RevivePrice, DoublesPerStageGrowsByHalfPerReviveAndSaturatesPastThirtyTwoBits)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        std::int32_t stage;
+        std::int32_t revives;
+        std::int32_t price;
+        bool overflowed;
+    };
+    const Case cases[] = {
+        {0, 0, 50, false},          {0, 1, 75, false},
+        {0, 2, 112, false},         // 112.5 cut toward zero
+        {2, 2, 450, false},         {1, 3, 337, false}, // 337.5
+        {9, 0, 25600, false},       {9, 4, 129600, false},
+        {25, 0, 1677721600, false}, // the largest stage whose first price fits
+        {26, 0, MAX, true},         {0, 49, MAX, true}, // 50 × 1.5^49 ≈ 2.1e10
+        {31, 31, MAX, true},        {0, 1000, MAX, true}, // 1.5^1000 is infinite in float
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("stage {0}, {1} revives", c.stage, c.revives));
+        const LoseScreen::RevivePrice price = LoseScreen::ComputeRevivePrice(c.stage, c.revives);
+        EXPECT_EQ(price.price, c.price);
+        EXPECT_EQ(price.overflowed, c.overflowed);
+    }
+}
+
+class BattleEndScreensTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Templates::BattleEndTemplates::Register(world.GetWorld());
+        stages.table[0] = {Row(), Row(), Row()};
+        stages.table[2] = {Row(), Row(), Row(), Row(), Row()};
+        provider->Add<Services::Abstraction::Economy::ICurrencyService>(&wallet);
+        provider->Add<Services::Abstraction::IWaveService>(&stages);
+        provider->Add<Services::Abstraction::ILevelService>(&levels);
+        provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(&screens, provider.get(), nullptr);
+        EventExtension::ListenToEvent<EEventType::OnPaidForRevive>(
+            events, EventExtension::Handler<EEventType::OnPaidForRevive>([this] { journal.push_back("revive"); }));
+        EventExtension::ListenToEvent<EEventType::OnUIItemReachedToTarget>(
+            events, EventExtension::Handler<EEventType::OnUIItemReachedToTarget>(
+                        [this](ECurrencyType, std::int32_t amount) { journal.push_back(fmt::format("top bar {0}", amount)); }));
+    }
+    void TearDown() override { Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr); }
+
+    static Tabulor::Generated::StagedataRow Row(std::int32_t reward = 0)
+    {
+        Tabulor::Generated::StagedataRow row;
+        row.stagereward = reward;
+        return row;
+    }
+
+    template <class Screen>
+    Screen& Make(std::string_view name)
+    {
+        Engine::SceneObject* object = Engine::Resources::Instantiate(name);
+        EXPECT_NE(object, nullptr);
+        auto* screen = object->GetComponent<Screen>();
+        EXPECT_NE(screen, nullptr);
+        screen->OnInitialized();
+        return *screen;
+    }
+
+    static void Tap(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->OnClick().Invoke();
+    }
+
+    Journal journal;
+    Engine::Testing::CoreTestWorld world;
+    Wallet wallet{journal};
+    BattleEndTest::Stages stages;
+    RecordingScreens screens{journal};
+    RecordingLevels levels{journal};
+    Voskari::EventDomain::Core::EventSystem events;
+    std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
+};
+
+TEST_F(BattleEndScreensTest, LoseScreenRevivesOnlyWhenPaidAndThePriceGrowsWithEachRevive)
+{
+    stages.chosenStage = 0;
+    stages.passedWaves = 1; // lost on wave 2 of 3
+    wallet.coins = 40;
+    auto& screen = Make<LoseScreen>(Templates::BattleEndTemplates::LOSE_SCREEN);
+    screen.OnShow({}, false);
+
+    EXPECT_EQ(screen.CostText()->Text(), "50");
+    EXPECT_EQ(screen.CostText()->GetColor(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)) << "short of coins: red";
+    auto* face = dynamic_cast<Engine::Image*>(screen.ReviveButton()->TargetGraphic());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetSprite()->name, "ButtonGrey") << "greyed";
+    EXPECT_EQ(screen.WaveText()->Text(), "2");
+    EXPECT_EQ(screen.StageText()->Text(), "Stage 1");
+    EXPECT_EQ(screen.WaveProgressText()->Text(), " 2/3");
+    EXPECT_FLOAT_EQ(screen.FillProgress()->FillAmount(), 2.0f / 3.0f);
+
+    Tap(screen.ReviveButton());
+    EXPECT_EQ(journal, Journal{}) << "without the coins nothing happens";
+    EXPECT_EQ(wallet.coins, 40);
+    EXPECT_EQ(screen.ReviveCount(), 0);
+
+    wallet.coins = 200;
+    screen.OnShow({}, false);
+    EXPECT_EQ(screen.CostText()->GetColor(), Engine::Color::White());
+    EXPECT_EQ(face->GetSprite()->name, "ButtonGreen");
+    Tap(screen.ReviveButton());
+    EXPECT_EQ(journal, (Journal{"pay 50", "revive", "close LoseScreen true"}));
+
+    // The second death of the level: 75, paid from what is left.
+    journal.clear();
+    screen.OnShow({}, false);
+    EXPECT_EQ(screen.CostText()->Text(), "75");
+    Tap(screen.ReviveButton());
+    EXPECT_EQ(journal, (Journal{"pay 75", "revive", "close LoseScreen true"}));
+    EXPECT_EQ(wallet.coins, 75);
+
+    journal.clear();
+    Tap(screen.BackToMenuButton());
+    EXPECT_EQ(journal, Journal{"back to menu"});
+}
+
+TEST_F(BattleEndScreensTest, AnUnpayableRevivePriceIsShownUnaffordableEvenToAFullWallet)
+{
+    stages.chosenStage = 40;
+    wallet.coins = std::numeric_limits<std::int32_t>::max();
+    auto& screen = Make<LoseScreen>(Templates::BattleEndTemplates::LOSE_SCREEN);
+    screen.OnShow({}, false);
+
+    EXPECT_EQ(screen.ReviveCost(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_FALSE(screen.CanAffordRevive());
+    EXPECT_EQ(screen.CostText()->GetColor(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(screen.FillProgress()->FillAmount(), 0.0f) << "a stage without rows leaves the bar empty";
+    Tap(screen.ReviveButton());
+    EXPECT_EQ(journal, Journal{});
+    EXPECT_EQ(wallet.coins, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(BattleEndScreensTest, WinScreenPaysTheStageRewardOnceAndLaysOutTheCoinsAndContinue)
+{
+    stages.chosenStage = 2;
+    stages.table[2][1].stagereward = 120;
+    auto& screen = Make<WinScreen>(Templates::BattleEndTemplates::WIN_SCREEN);
+    EXPECT_EQ(screen.ContinueButton()->GetTransform().LocalScale(), Engine::Vector3(0.0f)) << "hidden at first";
+
+    screen.OnShow({}, false);
+    EXPECT_EQ(journal, (Journal{"add 120", "top bar 120"}));
+    EXPECT_EQ(screen.StageText()->Text(), "3");
+    EXPECT_EQ(screen.WaveProgressText()->Text(), " 5/5");
+    EXPECT_FLOAT_EQ(screen.FillProgress()->FillAmount(), 1.0f);
+    ASSERT_NE(screen.SpawnedCoinReward(), nullptr);
+    EXPECT_EQ(screen.SpawnedCoinReward()->CoinAmountText()->Text(), "120");
+    EXPECT_EQ(screen.SpawnedCoinReward()->GetTransform().SiblingIndex(), 0u);
+
+    world.Step(70); // 0.7 s wait, then 0.3 s for the coins and 0.3 s for the button
+    EXPECT_FLOAT_EQ(screen.SpawnedCoinReward()->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(screen.ContinueButton()->GetTransform().LocalScale().x, WinScreen::PLAY_BUTTON_SCALE);
+
+    // Shown again (the same level): nothing is credited twice, and the list is rebuilt, not doubled.
+    journal.clear();
+    screen.OnShow({}, false);
+    world.Step(70);
+    EXPECT_EQ(journal, Journal{});
+    EXPECT_EQ(wallet.coins, 120);
+    ASSERT_NE(screen.SpawnedCoinReward(), nullptr);
+    const Engine::Transform* list = screen.SpawnedCoinReward()->GetTransform().Parent();
+    ASSERT_NE(list, nullptr);
+    int active = 0;
+    for (std::size_t index = 0; index < list->ChildCount(); ++index) {
+        active += list->Child(index).Owner().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(active, 1);
+
+    Tap(screen.ContinueButton());
+    EXPECT_EQ(journal, Journal{"back to menu"});
+}
+
+TEST_F(BattleEndScreensTest, AWinWithoutARewardShowsNoCoinItemButStillTheContinueButton)
+{
+    stages.chosenStage = 0;
+    auto& screen = Make<WinScreen>(Templates::BattleEndTemplates::WIN_SCREEN);
+    screen.OnShow({}, false);
+    EXPECT_EQ(journal, (Journal{"add 0", "top bar 0"}));
+    EXPECT_EQ(screen.SpawnedCoinReward(), nullptr);
+    world.Step(70);
+    EXPECT_FLOAT_EQ(screen.ContinueButton()->GetTransform().LocalScale().x, WinScreen::PLAY_BUTTON_SCALE);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The settings screen and the exit confirmation in a real window, through the screen stack, with the
+// switches as a player who turned the music off would see them. The pictures must show the switches'
+// on and off faces where the layout puts them, and the exit confirmation, opened by the home button,
+// above the settings.
+//
+// Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
+// xvfb-run is not installed or the window backend is not built.
+#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
+#define MORVESSA_SCREENSHOT_TEST 1
+#include "engine/backend/window/WindowBackend.h"
+#include "support/WindowTestDisplay.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+#include "engine/scene/World.h"
+#include "game/services/abstraction/ISettingService.h"
+#include "game/systems/NewUISystem.h"
+#include "game/templates/MetaTemplates.h"
+#include "game/templates/UiTemplates.h"
+#include "game/ui/screen/SettingScreen.h"
+#include "support/GivenServices.h"
+#include "support/ScreensTestScreens.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Voskari::UIDomain::Abstraction::ECanvasType;
+using Voskari::UIDomain::Abstraction::EPreviousScreenAct;
+
+constexpr const char* kChildFlag = "MORVESSA_SETTING_SHOT_CHILD";
+
+class GivenSettings final : public Services::Abstraction::Setting::ISettingService
+{
+public:
+    bool IsMusicOn() const override { return false; }
+    bool IsSfxOn() const override { return true; }
+    bool IsVibrateOn() const override { return true; }
+    void SetMusicValue(bool) override {}
+    void SetSfxValue(bool) override {}
+    void SetVibrateValue(bool) override {}
+};
+
+#ifdef MORVESSA_SCREENSHOT_TEST
+// A point of the 1080 x 1920 reference layout (origin at the centre, y up) as fractions from the top left.
+Testing::Rgb At(SDL_Surface* picture, float x, float y)
+{
+    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
+}
+
+SDL_Surface* Load(const fs::path& shot)
+{
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return picture;
+}
+#endif
+
+TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationComesOnTop)
+{
+#ifndef MORVESSA_SCREENSHOT_TEST
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path settingsShot = Testing::FreshShotPath("morvessa-settings.png");
+    const fs::path exitShot = Testing::FreshShotPath("morvessa-exit-to-menu.png");
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa settings"));
+        if (!opened) {
+            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
+                kChildFlag, "SettingScreensScreenshot.*", opened.ErrorMessage()));
+            return;
+        }
+        Templates::UiTemplates::Register(world);
+        Templates::MetaTemplates::Register(world);
+        Voskari::UIDomain::Data::UIMainConfig config;
+        config.SetScreensData({{"SettingScreen", "SettingScreen"}, {"ExitToMenuScreen", "ExitToMenuScreen"}});
+        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
+                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
+        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
+                            std::string(Templates::UiTemplates::LOCK_PANEL));
+        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::RecordingHandler handler;
+        Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
+        GivenSettings settings;
+        auto provider = GameTest::GivenServices::Make();
+        provider->Add<Services::Abstraction::Setting::ISettingService>(&settings);
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
+
+        auto& backend = *opened.Value();
+        ui.ShowScreen("SettingScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+        backend.Run(30);
+        ASSERT_TRUE(backend.SaveScreenshot(settingsShot)) << settingsShot;
+        // The home button opens the confirmation through the stack.
+        auto* settingScreen = ui.FindScreenInStack<UI::Screen::SettingScreen>("SettingScreen");
+        ASSERT_NE(settingScreen, nullptr);
+        ASSERT_NE(settingScreen->HomeButton(), nullptr);
+        settingScreen->HomeButton()->OnClick().Invoke();
+        backend.Run(60);
+        ASSERT_EQ(ui.OpenScreenCount(), 2);
+        ASSERT_TRUE(backend.SaveScreenshot(exitShot)) << exitShot;
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
+    }
+
+    SDL_Surface* settings = Load(settingsShot);
+    ASSERT_NE(settings, nullptr) << "no PNG at " << settingsShot;
+    // The switches sit at x 230 of the panel (centre y 40), rows 170 apart; away from the knob each shows
+    // its face: music off (grey), sound and vibration on (green).
+    const Testing::Rgb music = At(settings, 300.0f, 310.0f);
+    const Testing::Rgb sound = At(settings, 160.0f, 140.0f);
+    const Testing::Rgb vibration = At(settings, 160.0f, -30.0f);
+    EXPECT_GT(sound.g, sound.r + 40) << "the sound switch shows its on face";
+    EXPECT_GT(vibration.g, vibration.r + 40) << "the vibration switch shows its on face";
+    EXPECT_LT(music.g, music.r + 40) << "the music switch does not show its on face";
+    SDL_FreeSurface(settings);
+
+    SDL_Surface* exit = Load(exitShot);
+    ASSERT_NE(exit, nullptr) << "no PNG at " << exitShot;
+    // The exit button (red) at (200, -170) lies over where the settings' switches were.
+    const Testing::Rgb exitButton = At(exit, 260.0f, -200.0f);
+    EXPECT_GT(exitButton.r, exitButton.g + 40) << "the exit button is on top";
+    SDL_FreeSurface(exit);
+    std::printf("screenshots: %s %s\n", settingsShot.string().c_str(), exitShot.string().c_str());
+#endif
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+// A headless battle without dice: the ring board (3 x 4: a ring of 10 tiles, no action tiles but home),
+// the enemy manager and the hero from their templates, the turn loop and the battle interface's canvas,
+// over recording services. A test lays the action tiles it needs, drives the turn loop's callbacks (a
+// throw's sum, a landing) and steps frames.
+#pragma once
+
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/common/Numeric.h"
+#include "game/common/extensions/EventExtension.h"
+#include "game/managements/gameplay/GameManager.h"
+#include "game/managements/gameplay/board/MainBoard.h"
+#include "game/managements/gameplay/board/TileBase.h"
+#include "game/managements/gameplay/enemy/EnemyManager.h"
+#include "game/managements/gameplay/hero/Hero.h"
+#include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/IPerkService.h"
+#include "game/templates/BattleTemplates.h"
+#include "game/templates/GameplayTemplates.h"
+#include "game/templates/HeroTemplates.h"
+#include "game/ui/gameplay/GameplayCanvas.h"
+#include "support/BattleTestDoubles.h"
+#include "support/CoreTestWorld.h"
+#include "voskari/event_system/core/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace BattleTest {
+
+// Stage 0 on a board of the given size; one row per wave.
+class RingWaveService final : public Services::Abstraction::IWaveService
+{
+public:
+    void ResetWaves() override { passedWaves = 0; }
+    std::int32_t GetCurrentStageReward() override { return 0; }
+    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
+    std::optional<BoardSize> GetSizeOfBoard() override { return size; }
+    const StageTable& StageData() const override { return table; }
+    std::int32_t ChoosedStage() const override { return 0; }
+    void SetChoosedStage(std::int32_t) override {}
+    std::int32_t PassedStage() const override { return passedStage; }
+    std::int32_t PassedWavesCount() const override { return passedWaves; }
+    std::int32_t CurrentWave() const override { return passedWaves + 1; }
+    std::int32_t LastDefeatedWave() const override { return 0; }
+    void AddWave() override { ++passedWaves; }
+    bool IsLastWave() const override
+    {
+        const auto found = table.find(0);
+        return found == table.end() || CurrentWave() >= static_cast<std::int32_t>(found->second.size());
+    }
+    void AddPassedStages() override { ++passedStage; }
+    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
+    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
+
+    StageTable table;
+    std::optional<BoardSize> size = BoardSize(3, 4);
+    std::int32_t passedStage = 0;
+    std::int32_t passedWaves = 0;
+};
+
+// Base health 100, the attack a test sets; shots follow the one numeric rule.
+class FakeHeroService final : public Services::Abstraction::IHeroService
+{
+public:
+    void RegisterHero(Managements::Gameplay::IHero* hero) override { registered = hero; }
+    void IncreaseAttack(std::int32_t value) override { attack += value; }
+    void IncreaseMaxHealth(std::int32_t) override {}
+    void ApplyTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RemoveTemporaryMaxHealthBoost() override {}
+    void EnsureTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RegenerateHealth(std::int32_t) override {}
+    std::int32_t MaxHealth() const override { return 0; }
+    std::int32_t CurrentMaxHealth() const override { return maxHealth; }
+    void Save(std::int32_t, std::int32_t) override {}
+    std::int32_t HealthInRun() const override { return 100; }
+    std::int32_t CurrentHealth() const override { return 0; }
+    std::int32_t CurrentAttack() const override { return attack; }
+    std::int32_t ConstHealth() const override { return 100; }
+    std::int32_t ConstAttack() const override { return 0; }
+    void UpdateHeroInfo() override {}
+    std::int32_t GetCurrentAttack(std::span<const float> multipliers) const override
+    {
+        return Common::Numeric::RoundedProduct(attack, multipliers);
+    }
+    std::int32_t BaseHealth() const override { return 100; }
+    std::int32_t BaseAttack() const override { return attack; }
+
+    std::int32_t attack = 10;
+    std::int32_t maxHealth = 100;
+    Managements::Gameplay::IHero* registered = nullptr;
+};
+
+// Perks as a test sets them; spending is counted.
+class FakePerkService final : public Services::Abstraction::IPerkService
+{
+public:
+    std::int32_t GetTasRewardHealAmount() const override { return 5; }
+    std::int32_t GetPerkValue(Common::Enums::EPerkType) const override { return knifeDamage; }
+    bool HasDoubleShootStage() const override { return doubleShot; }
+    std::int32_t DoubleShootRemainingTurns() const override { return doubleShot ? 1 : 0; }
+    bool HasUnseenArrowStage() const override { return knife; }
+    bool PreventBreakIce() const override { return preventBreakIce; }
+    void SetPreventBreakIce(bool value) override { preventBreakIce = value; }
+    bool HasPoisonousArrow() const override { return false; }
+    bool HasFreezeArrow() const override { return false; }
+    float CurrentBonusAttackMultiplier() const override { return bonus; }
+    void SetCurrentBonusAttackMultiplier(float value) override { bonus = value; }
+    float TargetPairedTasAttackMultiplier() const override { return 1.5f; }
+    bool TryConsumeHaloArmorCharge() override { return false; }
+    std::int32_t GetHaloArmorCharges() const override { return 0; }
+    void NotifyEnemyDealtDamageToHero() override {}
+    void ConsumeDoubleShootTurn() override { ++doubleShotsSpent; }
+
+    bool doubleShot = false;
+    bool knife = false;
+    std::int32_t knifeDamage = 0;
+    bool preventBreakIce = false;
+    float bonus = 1.0f;
+    int doubleShotsSpent = 0;
+};
+
+class FakeLevelService final : public Services::Abstraction::ILevelService
+{
+public:
+    void LoadGamePlayScene() override {}
+    void CloseCurrentLevel() override {}
+    const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
+    void BackToMenu() override { ++backToMenu; }
+    bool IsGameplayScene() const override { return true; }
+    bool IsMainMenu() const override { return false; }
+
+    int backToMenu = 0;
+};
+
+class TurnLoopTestScene : public ::testing::Test
+{
+protected:
+    using EEventType = Common::Extensions::EEventType;
+    using EventExtension = Common::Extensions::EventExtension;
+    using EnemyController = Managements::Gameplay::Enemy::EnemyController;
+    using EnemyManager = Managements::Gameplay::Enemy::EnemyManager;
+    using GameManager = Managements::Gameplay::GameManager;
+    using Hero = Managements::Gameplay::Hero;
+    using TileBase = Managements::Gameplay::TileBase;
+    using ETileType = Managements::Gameplay::ETileType;
+    using Row = Tabulor::Generated::StagedataRow;
+
+    TurnLoopTestScene()
+    {
+        Engine::World& scene = world.GetWorld();
+        Templates::BattleTemplates::Register(scene);
+        Templates::GameplayTemplates::Register(scene);
+        Templates::HeroTemplates::Register(scene);
+        provider.Add<Voskari::EventDomain::Abstraction::IEvent>(&bus);
+        provider.Add<Services::Abstraction::IWaveService>(&waves);
+        provider.Add<Services::Abstraction::Economy::ICurrencyService>(&currency);
+        provider.Add<IGameAnalyticService>(&analytics);
+        provider.Add<Voskari::StorageSystem::Abstraction::IStorageOperation>(&operations);
+        provider.Add<Services::Abstraction::IHeroService>(&heroes);
+        provider.Add<Services::Abstraction::IPerkService>(&perks);
+        provider.Add<Services::Abstraction::ILevelService>(&levels);
+    }
+
+    static Row Wave(std::int32_t hp, std::int32_t damage) { return FakeWaveService::Row("Goblin_Skinny", hp, damage, 0); }
+
+    // Builds the level with the given waves and sets it up as the level root would; the first enemy
+    // stands at once, a later one (a resumed stage) walks in for 2 s.
+    void StartBattle(const std::vector<Row>& rows, std::int32_t clearedWaves = 0)
+    {
+        waves.table[0] = rows;
+        waves.passedWaves = clearedWaves;
+        Engine::World& scene = world.GetWorld();
+        Engine::SceneObject& boardObject = scene.CreateObject("Board");
+        board = &boardObject.AddComponent<Managements::Gameplay::MainBoard>();
+        board->SetSceneValues(std::string(Templates::GameplayTemplates::BOARD_TILE), 0.0f, Engine::Vector3(0.0f));
+        enemies = Engine::Resources::Instantiate<EnemyManager>(Templates::BattleTemplates::ENEMY_MANAGER);
+        enemies->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.0f, 3.5f));
+
+        Engine::SceneObject& canvasObject = scene.CreateObject("Canvas");
+        Engine::SceneObject& buttonObject = scene.CreateObject("RollButton", &canvasObject.GetTransform());
+        buttonObject.AddComponent<Engine::RectTransform>();
+        UI::Gameplay::GameplayCanvas::SceneReferences hud;
+        hud.rollButton = &buttonObject.AddComponent<Engine::Button>();
+        hud.rollButtonGroup = &buttonObject.AddComponent<Engine::CanvasGroup>();
+        Engine::SceneObject& healthObject = scene.CreateObject("Health", &canvasObject.GetTransform());
+        hud.healthBarImage = &healthObject.AddComponent<Engine::Image>();
+        Engine::SceneObject& healthText = scene.CreateObject("HealthText", &canvasObject.GetTransform());
+        hud.playerHealthText = &healthText.AddComponent<Engine::Label>();
+        hud.yourAttackingObject = &scene.CreateObject("YourTurn", &canvasObject.GetTransform());
+        hud.enemyAttackingObject = &scene.CreateObject("EnemyTurn", &canvasObject.GetTransform());
+        canvas = &canvasObject.AddComponent<UI::Gameplay::GameplayCanvas>();
+        canvas->SetSceneReferences(hud);
+
+        Engine::SceneObject& loopObject = scene.CreateObject("GameManager");
+        loop = &loopObject.AddComponent<GameManager>();
+        GameManager::SceneReferences references;
+        references.mainBoard = board;
+        references.enemyManager = enemies;
+        references.heroTemplate = std::string(Templates::HeroTemplates::HERO);
+        references.knifeParticle = std::string(Templates::HeroTemplates::KNIFE);
+        loop->SetSceneReferences(references);
+
+        enemies->Initialize(&provider);
+        loop->Initialize(&provider);
+        canvas->Initialize(&provider);
+        enemies->Setup();
+        loop->Setup();
+        canvas->Setup();
+        world.Step(2);
+        hero = dynamic_cast<Hero*>(loop->GetHero());
+    }
+
+    // The ring tile at an offset from the hero's tile, given an action tile of that kind and value.
+    TileBase& TileAhead(std::int32_t steps, ETileType type, float value)
+    {
+        const std::int32_t index = (hero->CurrentTileIndex() + steps) % loop->TileCount();
+        TileBase* tile = board->GetTileBuyIndex(index);
+        tile->GenerateActionTile(Managements::Gameplay::TilesData(value, type));
+        return *tile;
+    }
+
+    template <EEventType Id>
+    void Count(int& counter)
+    {
+        EventExtension::ListenToEvent<Id>(bus, EventExtension::Handler<Id>([&counter] { ++counter; }));
+    }
+
+    void StepSeconds(float seconds) { world.Step(static_cast<std::int64_t>(seconds / 0.02f + 0.5f)); }
+    EnemyController& Enemy() { return *enemies->CurrentEnemy(); }
+
+    Voskari::EventDomain::Core::EventSystem bus;
+    FakeProvider provider;
+    RingWaveService waves;
+    FakeCurrencyService currency;
+    FakeAnalytics analytics;
+    FakeStorageOperation operations;
+    FakeHeroService heroes;
+    FakePerkService perks;
+    FakeLevelService levels;
+    // Last, so that it goes first: its objects unsubscribe from the services above.
+    Engine::Testing::CoreTestWorld world;
+    Managements::Gameplay::MainBoard* board = nullptr;
+    EnemyManager* enemies = nullptr;
+    GameManager* loop = nullptr;
+    UI::Gameplay::GameplayCanvas* canvas = nullptr;
+    Hero* hero = nullptr;
+};
+
+} // namespace BattleTest
