@@ -53,7 +53,7 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, its object active in the hierarchy, woken, and not destroyed.
-    bool IsActiveAndEnabled() const { return _live; }
+    bool IsActiveAndEnabled() const { return _live && !IsDestroyed(); }
 
     // Lookups on the owner (see SceneObject).
     template <class T>

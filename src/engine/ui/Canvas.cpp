@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <tuple>
 
@@ -30,6 +31,13 @@ CanvasRegistry* Registry()
     return world != nullptr ? &world->Subsystem<CanvasRegistry>() : nullptr;
 }
 
+// Live and still holding its rect: a destroy asked for this frame, of the object or of the rect alone,
+// takes the canvas (or graphic) out of placing, drawing and hits at once, not at the end of the frame.
+bool HasLiveRect(const Component& component)
+{
+    return component.IsActiveAndEnabled() && component.Owner().GetComponent<RectTransform>() != nullptr;
+}
+
 void CollectGraphics(Transform& transform, const Canvas& batch, std::vector<Graphic*>& out)
 {
     SceneObject& object = transform.Owner();
@@ -41,7 +49,7 @@ void CollectGraphics(Transform& transform, const Canvas& batch, std::vector<Grap
         return; // draws in its own batch
     }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) {
+        if (HasLiveRect(*graphic)) {
             out.push_back(graphic);
         }
     }
@@ -155,13 +163,21 @@ Camera* Canvas::EventCamera()
 
 RectTransform& Canvas::Rect() const
 {
-    return *Owner().GetComponent<RectTransform>();
+    auto* rect = Owner().GetComponent<RectTransform>();
+    assert(rect != nullptr && "Canvas::Rect: the canvas's rect transform has been destroyed");
+    return *rect;
 }
 
 std::vector<Canvas*> Canvas::All()
 {
     CanvasRegistry* registry = Registry();
-    return registry != nullptr ? registry->canvases : std::vector<Canvas*>{};
+    if (registry == nullptr) {
+        return {};
+    }
+    // A canvas destroyed this frame leaves now; its memory lasts until its OnDisable at the end of the
+    // frame, which finds it already gone.
+    std::erase_if(registry->canvases, [](const Canvas* canvas) { return canvas->IsDestroyed(); });
+    return registry->canvases;
 }
 
 Canvas* Canvas::FindWithTag(std::string_view tag)
@@ -179,7 +195,8 @@ Canvas* Canvas::FindWithTag(std::string_view tag)
 
 void Canvas::PlaceRoot()
 {
-    if (!IsRootCanvas() || _mode == RenderMode::WorldSpace) {
+    if (IsDestroyed() || Owner().GetComponent<RectTransform>() == nullptr || !IsRootCanvas() ||
+        _mode == RenderMode::WorldSpace) {
         return;
     }
     RectTransform& rect = Rect();
@@ -225,7 +242,7 @@ void Canvas::PlaceRoot()
 void Canvas::ForceUpdateCanvases()
 {
     for (Canvas* canvas : All()) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+        if (HasLiveRect(*canvas) && canvas->IsRootCanvas()) {
             canvas->PlaceRoot();
             LayoutPass::Rebuild(canvas->Rect());
         }
@@ -236,7 +253,7 @@ std::vector<Graphic*> Canvas::DrawOrder()
 {
     std::vector<Canvas*> batches;
     for (Canvas* canvas : All()) {
-        if (canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->_overrideSorting)) {
+        if (HasLiveRect(*canvas) && (canvas->IsRootCanvas() || canvas->_overrideSorting)) {
             batches.push_back(canvas);
         }
     }

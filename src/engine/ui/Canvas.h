@@ -20,6 +20,10 @@
 // their layouts (aspect fitters, layout groups, content fitters) rebuilt; ForceUpdateCanvases does the
 // same at once. A renderer reads DrawOrder() for every visible graphic, back to front, and each graphic's
 // canvas for how to place it.
+//
+// A destroy takes effect at the end of a frame, but these walks heed it at once: a canvas or graphic whose
+// object (or whose own rect transform) has been destroyed is no longer placed, drawn or hit, and a
+// destroyed canvas leaves the registry at the next walk.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -77,9 +81,10 @@ public:
     // the world camera for a camera canvas, the world camera or the main camera for a world canvas.
     Camera* EventCamera();
 
+    // Its rect transform, which must not have been destroyed (asserted).
     RectTransform& Rect() const;
 
-    // Enabled canvases of the current world, in the order they were enabled.
+    // Enabled canvases of the current world that are not destroyed, in the order they were enabled.
     static std::vector<Canvas*> All();
     // The canvas on the active object with that tag (or the first canvas below it), or null.
     static Canvas* FindWithTag(std::string_view tag);
@@ -88,7 +93,8 @@ public:
     // Every graphic to draw, back to front (enabled, active, under an enabled canvas).
     static std::vector<Graphic*> DrawOrder();
 
-    // Places this root canvas on the screen (nothing for world canvases and nested ones).
+    // Places this root canvas on the screen (nothing for world canvases, nested ones, and a destroyed
+    // canvas or one whose rect is gone).
     void PlaceRoot();
 
 protected:

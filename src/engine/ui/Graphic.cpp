@@ -6,6 +6,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cassert>
+
 namespace Engine {
 
 Graphic::Graphic()
@@ -24,7 +26,9 @@ Color Graphic::Tint() const
 
 RectTransform& Graphic::Rect() const
 {
-    return *Owner().GetComponent<RectTransform>();
+    auto* rect = Owner().GetComponent<RectTransform>();
+    assert(rect != nullptr && "Graphic::Rect: the graphic's rect transform has been destroyed");
+    return *rect;
 }
 
 Canvas* Graphic::GetCanvas() const
@@ -39,13 +43,13 @@ Canvas* Graphic::GetCanvas() const
 
 bool Graphic::IsDrawn() const
 {
-    return IsActiveAndEnabled() && GetCanvas() != nullptr;
+    return IsActiveAndEnabled() && Owner().GetComponent<RectTransform>() != nullptr && GetCanvas() != nullptr;
 }
 
 bool Graphic::HitsScreenPoint(Vector2 screen) const
 {
     Canvas* canvas = GetCanvas();
-    if (canvas == nullptr || !IsActiveAndEnabled()) {
+    if (canvas == nullptr || !IsActiveAndEnabled() || Owner().GetComponent<RectTransform>() == nullptr) {
         return false;
     }
     const Camera* camera = canvas->EventCamera();

@@ -39,10 +39,11 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
+    // Its rect transform, which must not have been destroyed (asserted).
     RectTransform& Rect() const;
     // The nearest canvas at or above this object, or null.
     Canvas* GetCanvas() const;
-    // Drawn: enabled, active in the hierarchy, under a canvas.
+    // Drawn: enabled, active in the hierarchy, not destroyed, with its rect, under a canvas.
     bool IsDrawn() const;
     // Would a pointer at this screen point hit it (ignoring what lies above it)?
     bool HitsScreenPoint(Vector2 screen) const;

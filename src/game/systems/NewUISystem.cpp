@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiRaycaster.h"
 #include "voskari/ui_system/core/DefaultDependencyInjector.h"
 #include "voskari/ui_system/core/DefaultResourseLoader.h"
 #include "voskari/ui_system/data/NotFoundException.h"
@@ -83,8 +84,11 @@ Engine::RectTransform* NewUISystem::FindOrMakeCanvas(const char* tag, const std:
                             missingMessage, tag);
         canvas = &Engine::SceneObject::Create(tag);
         canvas->SetTag(tag);
-        canvas->AddComponent<Engine::Canvas>();
+        // Taps reach its screens; the screen canvas keeps above the main canvas.
+        canvas->AddComponent<Engine::Canvas>().SetSortingOrder(
+            std::string_view(tag) == SCREEN_CANVAS_TAG ? 1 : 0);
         canvas->AddComponent<Engine::CanvasScaler>();
+        canvas->AddComponent<Engine::UiRaycaster>();
     }
     auto* rect = canvas->GetComponent<Engine::RectTransform>();
     if (rect == nullptr) {

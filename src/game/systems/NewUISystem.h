@@ -7,8 +7,9 @@
 // canvas templates), makes the toast slots under the screen canvas, sets each canvas scaler's match (1 on
 // screens wider than 0.56 of their height, else 0) and only then counts as loaded. What is missing is
 // reported and worked around, so the stack always becomes loaded: a canvas that is neither tagged nor
-// configured is made bare (an overlay canvas with a scaler), a missing panel or toast template leaves that
-// piece out, and a missing configuration gives a stack with no screens to show.
+// configured is made bare (an overlay canvas with a scaler and a raycaster, the screen canvas sorted above
+// the main one), a missing panel or toast template leaves that piece out, and a missing configuration
+// gives a stack with no screens to show.
 //
 // Showing (ShowScreenItem, the typed form): a screen is made from its configuration entry the first time
 // its name is shown, under the canvas of that first show, initialised, and then kept by name (reused, with

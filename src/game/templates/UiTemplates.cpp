@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "voskari/ui_system/core/ImageBlackPanel.h"
 
 #include <string>
@@ -30,6 +31,7 @@ void BuildCanvas(Engine::SceneObject& root, std::string_view tag, int sortingOrd
     auto& scaler = root.AddComponent<Engine::CanvasScaler>();
     scaler.SetMode(Engine::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution(Engine::Vector2(1080.0f, 1920.0f));
+    root.AddComponent<Engine::UiRaycaster>();
 }
 
 } // namespace
@@ -45,6 +47,7 @@ void UiTemplates::Register(Engine::World& world)
     templates.Register(std::string(BLACK_PANEL), [](Engine::SceneObject& root) {
         auto& image = root.AddComponent<Engine::Image>();
         image.SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        image.SetRaycastTarget(true); // blocks what lies below the dimming screen
         Stretch(image.Rect());
         root.AddComponent<Voskari::UIDomain::Core::ImageBlackPanel>();
     });

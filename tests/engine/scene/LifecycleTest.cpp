@@ -185,12 +185,14 @@ TEST(DeferredDestroy, RefsGoStaleAtOnceWhileTheMemoryLastsToTheEndOfTheFrame)
     Ref<SceneObject> objectRef(object);
     Ref<HookRecorder> componentRef(recorder);
     Ref<Component> asBase = componentRef;
+    ASSERT_TRUE(recorder.IsActiveAndEnabled());
 
     Destroy(&object);
     EXPECT_EQ(objectRef, nullptr);
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(asBase.Get(), nullptr);
     EXPECT_TRUE(recorder.IsDestroyed());
+    EXPECT_FALSE(recorder.IsActiveAndEnabled()) << "though its OnDisable waits for the end of the frame";
     EXPECT_EQ(object.Name(), "a"); // still readable until the frame ends
     EXPECT_EQ(test.GetWorld().FindByName("a"), nullptr);
 

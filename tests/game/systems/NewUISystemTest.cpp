@@ -3,14 +3,20 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScriptedInput.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/templates/UiTemplates.h"
 #include "support/CoreTestWorld.h"
 #include "support/ScreensTestScreens.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -395,6 +401,91 @@ TEST_F(NewUISystemTest, PlacedToastsPassOverASlotWhoseInstanceHasNoToastItem)
     EXPECT_EQ(used[2], used[0]);
 }
 
+// A screen template with one button of that name, centred at `at` on a full-screen root; `ownCanvas`
+// gives the root its own nested canvas and raycaster, as some screens bring.
+void RegisterTapScreen(const std::string& name, bool dims, const std::string& button, Engine::Vector2 at,
+                       Engine::Vector2 size, bool ownCanvas = false)
+{
+    Engine::Resources::RegisterTemplate(name, [=](Engine::SceneObject& root) {
+        TestScreen& screen = root.AddComponent<TestScreen>();
+        screen.name = name;
+        screen.dims = dims;
+        auto& rect = root.AddComponent<Engine::RectTransform>();
+        rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+        rect.SetSizeDelta(Engine::Vector2(0.0f));
+        if (ownCanvas) {
+            root.AddComponent<Engine::Canvas>();
+            root.AddComponent<Engine::UiRaycaster>();
+        }
+        Engine::SceneObject& object = Engine::SceneObject::Create(button, &root.GetTransform());
+        object.AddComponent<Engine::Image>().Rect().SetSizeDelta(size);
+        object.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
+        object.AddComponent<Engine::Button>();
+    });
+}
+
+// Both canvases take taps, the screen canvas above the main one; a dimming screen's panel takes the taps
+// meant for what lies under it, while a screen that does not dim lets them through around its widgets.
+TEST_F(NewUISystemTest, TapsReachTheTopmostWidgetAndTheDimmingPanelBlocksWhatLiesBelow)
+{
+    Engine::SceneObject::Create("UIEventSystem").AddComponent<Engine::EventSystem>();
+    RegisterTapScreen("TapHud", false, "HudButton", Engine::Vector2(0.0f), Engine::Vector2(600.0f));
+    RegisterTapScreen("TapDim", true, "DimButton", Engine::Vector2(0.0f, -600.0f),
+                      Engine::Vector2(300.0f, 120.0f));
+    RegisterTapScreen("TapNested", false, "NestedButton", Engine::Vector2(0.0f, 600.0f),
+                      Engine::Vector2(300.0f, 120.0f), true);
+    UIMainConfig config = StandardConfig();
+    auto items = config.ScreenItems();
+    for (const char* name : {"TapHud", "TapDim", "TapNested"}) {
+        items.emplace_back(name, name);
+    }
+    config.SetScreensData(items);
+    auto ui = MakeLoaded(config);
+
+    std::map<std::string, int> clicks;
+    auto listen = [&clicks](const IScreenItem* screen, const std::string& button) {
+        auto& root = dynamic_cast<const Engine::Component&>(*screen).Owner();
+        root.GetTransform().Find(button)->Owner().GetComponent<Engine::Button>()->OnClick().AddListener(
+            [&clicks, button] { ++clicks[button]; });
+    };
+    auto press = [this](const char* widget) {
+        EXPECT_TRUE(Engine::ScriptedInput::Press(_world.GetWorld(), widget));
+        _world.Step(2);
+    };
+    auto topmostAt = [](Engine::Vector2 screen) {
+        const auto hits = Engine::EventSystem::RaycastAll(screen);
+        return hits.empty() ? std::string() : hits.front().object->Name();
+    };
+
+    const Engine::Vector2 hudCentre(540.0f, 960.0f); // the HUD button sits at the screen's centre
+    listen(Show(*ui, "TapHud", EPreviousScreenAct::None, ECanvasType::MainCanvas), "HudButton");
+    press("HudButton");
+    EXPECT_EQ(clicks["HudButton"], 1) << "the main canvas takes taps";
+
+    listen(Show(*ui, "TapDim"), "DimButton");
+    press("DimButton");
+    EXPECT_EQ(clicks["DimButton"], 1) << "a screen on the screen canvas takes taps";
+    EXPECT_EQ(topmostAt(hudCentre), "ScreensBlackScreen");
+    Engine::ScriptedInput::TapScreen(_world.GetWorld(), hudCentre);
+    _world.Step(2);
+    EXPECT_EQ(clicks["HudButton"], 1) << "the dimming panel takes the tap, not the button under it";
+
+    ui->CloseScreen("TapDim", true);
+    listen(Show(*ui, "TapNested"), "NestedButton");
+    ASSERT_FALSE(ui->BlackPanel()->Activation());
+    press("NestedButton");
+    EXPECT_EQ(clicks["NestedButton"], 1) << "a screen's own nested canvas still takes taps";
+    EXPECT_EQ(topmostAt(hudCentre), "HudButton");
+    press("HudButton");
+    EXPECT_EQ(clicks["HudButton"], 2) << "no panel: the tap reaches the main canvas again";
+
+    ui->LockAllInputs(false);
+    press("NestedButton");
+    press("HudButton");
+    EXPECT_EQ(clicks["NestedButton"], 1) << "the lock panel catches every tap";
+    EXPECT_EQ(clicks["HudButton"], 2);
+}
+
 TEST_F(NewUISystemTest, LoadingUsesTheTaggedCanvasesAndSetsTheScalerMatch)
 {
     Engine::SceneObject& tagged = Engine::SceneObject::Create("SceneMainCanvas");
@@ -425,6 +516,11 @@ TEST_F(NewUISystemTest, AMissingConfigurationOrCanvasIsReportedAndTheStackStillL
     EXPECT_TRUE(log.Contains("The screen canvas has not found", Engine::LogLevel::Error));
     ASSERT_NE(ui->MainCanvas(), nullptr);
     EXPECT_NE(ui->MainCanvas()->GetComponent<Engine::Canvas>(), nullptr);
+    for (Engine::RectTransform* bare : {ui->MainCanvas(), ui->ScreenCanvas()}) {
+        EXPECT_NE(bare->GetComponent<Engine::UiRaycaster>(), nullptr) << "a bare canvas takes taps too";
+    }
+    EXPECT_GT(ui->ScreenCanvas()->GetComponent<Engine::Canvas>()->SortingOrder(),
+              ui->MainCanvas()->GetComponent<Engine::Canvas>()->SortingOrder());
     EXPECT_EQ(ui->BlackPanel(), nullptr);
     EXPECT_THROW(ui->ShowScreen<TestScreen>("Dim", ECanvasType::ScreenCanvas, EPreviousScreenAct::None),
                  Voskari::UIDomain::Data::NotFoundException);
