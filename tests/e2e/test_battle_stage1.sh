@@ -4,7 +4,7 @@
 # well after the stage has ended, then quits. The stage must be won: its passing and the coins are in the
 # saved files, and analytics.jsonl holds the progression Start and Complete of stage 1, wave 1 (both
 # counted from 1), in that order. A second run with the same seed and script writes the same analytics
-# lines (their wall-clock stamps aside) and the same log.
+# lines (their wall-clock stamps aside) and the same log (time stamps and the process id aside).
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 
@@ -44,7 +44,11 @@ run "$data/first"
 run "$data/second"
 
 first="$data/first"
-log="$first/morvessa.log"
+# The log's lines without their time stamps, and the run's start line without its process id.
+unstamp() { sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.]+Z //' -e 's/, process [0-9]+ =====/ =====/' "$1/morvessa.log"; }
+log="$first/morvessa.log.unstamped"
+unstamp "$first" >"$log"
+unstamp "$data/second" >"$data/second/morvessa.log.unstamped"
 analytics="$first/analytics.jsonl"
 grep -qE '^\[info\] Roll 1: ' "$log" || fail "no throw in the log"
 
@@ -66,7 +70,7 @@ amount=$(grep -ao '"CurrencyType":2,"Amount":[0-9]*' "$coins" | sed 's/.*://')
 strip() { sed -E 's/"time":"[^"]*",?//' "$1"; }
 diff <(strip "$analytics") <(strip "$data/second/analytics.jsonl") >/dev/null ||
     fail "the second run's analytics lines differ: $(diff <(strip "$analytics") <(strip "$data/second/analytics.jsonl"))"
-diff "$log" "$data/second/morvessa.log" >/dev/null ||
-    fail "the second run's log differs: $(diff "$log" "$data/second/morvessa.log")"
+diff "$log" "$data/second/morvessa.log.unstamped" >/dev/null ||
+    fail "the second run's log differs: $(diff "$log" "$data/second/morvessa.log.unstamped")"
 
 echo "stage 1 won with seed 3: $(grep -cE '^\[info\] Roll [0-9]+: ' "$log") throws, $amount coins saved"

@@ -26,6 +26,7 @@
 #include "game/managements/gameplay/vfx/ArrowEffects.h"
 #include "game/managements/gameplay/vfx/HaloEffect.h"
 #include "game/systems/audio/EEnemyAudio.h"
+#include "voskari/pool_system/core/BehaviorTypes.h"
 
 #include <cmath>
 #include <memory>
@@ -325,3 +326,7 @@ void BattleTemplates::Register(Engine::World& world)
 }
 
 } // namespace Templates
+
+// The pooled floating number has nothing to initialise; declaring it says so to the behaviour initialisers
+// (it is declared here, where its template is, since it has no source file of its own).
+MORVESSA_POOLED_BEHAVIOR(Managements::Gameplay::DamageText);

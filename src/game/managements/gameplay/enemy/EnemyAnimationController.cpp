@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "game/managements/gameplay/enemy/EnemyController.h"
+#include "voskari/pool_system/core/BehaviorTypes.h"
 
 namespace Managements::Gameplay::Enemy {
 
@@ -100,3 +101,6 @@ void EnemyAnimationController::OnAnimationEvent(const Engine::AnimationEvent& ev
 }
 
 } // namespace Managements::Gameplay::Enemy
+
+// A pooled enemy model: nothing to initialise from the container (its controller sets it up).
+MORVESSA_POOLED_BEHAVIOR(Managements::Gameplay::Enemy::EnemyAnimationController);
