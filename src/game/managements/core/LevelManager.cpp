@@ -2,6 +2,8 @@
 
 #include "game/common/resource_key/VariableKey.h"
 #include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/IWaveService.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 namespace Managements::Core {
 
@@ -29,8 +31,12 @@ LevelManager::~LevelManager()
     *_alive = nullptr;
 }
 
-void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IServiceProvider* /*serviceProvider*/)
+void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
 {
+    if (serviceProvider != nullptr) {
+        _waveService =
+            Voskari::DependencyInjection::Extensions::GetService<Services::Abstraction::IWaveService>(serviceProvider);
+    }
     if (_taskRunner == nullptr) {
         return;
     }
@@ -45,7 +51,13 @@ void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IService
 
 void LevelManager::OpenGame()
 {
-    // The main menu takes over here: show MAIN_MENU_SCREEN on the screen canvas (ForceClose) instead.
+    // The main menu takes over here: show MAIN_MENU_SCREEN on the screen canvas (ForceClose) instead, and
+    // its stage cards choose the stage.
+    if (_waveService != nullptr && !_waveService->StageData().empty()) {
+        const auto& stages = _waveService->StageData();
+        const std::int32_t next = _waveService->PassedStage();
+        _waveService->SetChoosedStage(stages.contains(next) ? next : stages.rbegin()->first);
+    }
     LoadFirstLevel();
 }
 
