@@ -249,6 +249,26 @@ void KeyedThunkTwoArgs(benchmark::State& state)
     benchmark::DoNotOptimize(listeners.front().total);
 }
 
+// The reference with the Game rows' payload (a currency type and a change).
+void KeyedThunkGameTwoArgs(benchmark::State& state)
+{
+    using Common::Enums::ECurrencyType;
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    KeyedThunkDispatcher<ECurrencyType, std::int32_t> owned;
+    KeyedThunkDispatcher<ECurrencyType, std::int32_t>* dispatcher = Opaque(owned);
+    for (Listener& l : listeners)
+        dispatcher->Connect(EVENT_ID, Thunk<ECurrencyType, std::int32_t>::Bind<&Listener::OnCurrency>(l));
+    int key = EVENT_ID;
+    auto type = static_cast<ECurrencyType>(1);
+    std::int32_t change = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(change);
+        dispatcher->Trigger(key, type, change);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
 #if MORVESSA_BENCH_SIGCXX
 void SigcNoArgs(benchmark::State& state)
 {
@@ -349,6 +369,7 @@ BENCHMARK(BusTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(BusMethodTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(GameTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(KeyedThunkTwoArgs)->Arg(1)->Arg(10);
+BENCHMARK(KeyedThunkGameTwoArgs)->Arg(1)->Arg(10);
 #if MORVESSA_BENCH_SIGCXX
 BENCHMARK(SigcTwoArgs)->Arg(1)->Arg(10);
 #endif
