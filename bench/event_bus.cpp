@@ -6,8 +6,14 @@
 //    else: no type test, no snapshot, no check of the target's life.
 //  - libsigc++ and Boost.Signals2, the signal libraries a C++ developer would reach for.
 //  - FunctionVector: a plain vector of std::function calls, no lookup at all.
-// Each listener is a member function of its own object, bound as the game binds it (a run-time member
-// pointer), and in the BusMethod rows named at compile time.
+// Each listener is a member function of its own object, bound in the Bus rows with a run-time member
+// pointer, in the BusMethod rows named at compile time (as the reference binds it). The Game rows are the
+// game's own path: EventExtension's typed calls, the member named at compile time.
+//
+// Every dispatcher is reached the same way: through a pointer the compiler cannot see through (the bus
+// as the IEvent* a service holds, the reference as a pointer to its dispatcher), with the call inlined
+// where the dispatcher's front door is inline.
+#include "game/common/extensions/EventExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -34,11 +40,23 @@ IEvent* Opaque(EventSystem& bus)
     return events;
 }
 
+template <class T>
+T* Opaque(T& object)
+{
+    T* pointer = &object;
+    benchmark::DoNotOptimize(pointer);
+    return pointer;
+}
+
 struct Listener
 {
     std::int64_t total = 0;
     void OnPlain() { ++total; }
     void OnPair(int a, float b) { total += a + static_cast<std::int64_t>(b); }
+    void OnCurrency(Common::Enums::ECurrencyType type, std::int32_t change)
+    {
+        total += static_cast<std::int64_t>(type) + change;
+    }
 };
 
 constexpr int EVENT_ID = 17;
@@ -164,16 +182,51 @@ void BusMethodTwoArgs(benchmark::State& state)
     benchmark::DoNotOptimize(listeners.front().total);
 }
 
+void GameNoArgs(benchmark::State& state)
+{
+    using Common::Extensions::EEventType;
+    using Common::Extensions::EventExtension;
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    EventSystem bus;
+    IEvent* events = Opaque(bus);
+    for (Listener& l : listeners)
+        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &Listener::OnPlain>(*events, &l);
+    for (auto _ : state) {
+        EventExtension::BroadcastEvent<EEventType::OnEnemyDie>(*events);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
+void GameTwoArgs(benchmark::State& state)
+{
+    using Common::Enums::ECurrencyType;
+    using Common::Extensions::EEventType;
+    using Common::Extensions::EventExtension;
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    EventSystem bus;
+    IEvent* events = Opaque(bus);
+    for (Listener& l : listeners)
+        EventExtension::ListenToEvent<EEventType::OnCurrencyValueChanged, &Listener::OnCurrency>(*events, &l);
+    auto type = static_cast<ECurrencyType>(1);
+    std::int32_t change = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(change);
+        EventExtension::BroadcastEvent<EEventType::OnCurrencyValueChanged>(*events, type, change);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
 void KeyedThunkNoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    KeyedThunkDispatcher<> dispatcher;
+    KeyedThunkDispatcher<> owned;
+    KeyedThunkDispatcher<>* dispatcher = Opaque(owned);
     for (Listener& l : listeners)
-        dispatcher.Connect(EVENT_ID, Thunk<>::Bind<&Listener::OnPlain>(l));
+        dispatcher->Connect(EVENT_ID, Thunk<>::Bind<&Listener::OnPlain>(l));
     int key = EVENT_ID;
     for (auto _ : state) {
         benchmark::DoNotOptimize(key);
-        dispatcher.Trigger(key);
+        dispatcher->Trigger(key);
     }
     benchmark::DoNotOptimize(listeners.front().total);
 }
@@ -181,16 +234,37 @@ void KeyedThunkNoArgs(benchmark::State& state)
 void KeyedThunkTwoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    KeyedThunkDispatcher<int, float> dispatcher;
+    KeyedThunkDispatcher<int, float> owned;
+    KeyedThunkDispatcher<int, float>* dispatcher = Opaque(owned);
     for (Listener& l : listeners)
-        dispatcher.Connect(EVENT_ID, Thunk<int, float>::Bind<&Listener::OnPair>(l));
+        dispatcher->Connect(EVENT_ID, Thunk<int, float>::Bind<&Listener::OnPair>(l));
     int key = EVENT_ID;
     int a = 1;
     float b = 2.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(key);
         benchmark::DoNotOptimize(a);
-        dispatcher.Trigger(key, a, b);
+        dispatcher->Trigger(key, a, b);
+    }
+    benchmark::DoNotOptimize(listeners.front().total);
+}
+
+// The reference with the Game rows' payload (a currency type and a change).
+void KeyedThunkGameTwoArgs(benchmark::State& state)
+{
+    using Common::Enums::ECurrencyType;
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    KeyedThunkDispatcher<ECurrencyType, std::int32_t> owned;
+    KeyedThunkDispatcher<ECurrencyType, std::int32_t>* dispatcher = Opaque(owned);
+    for (Listener& l : listeners)
+        dispatcher->Connect(EVENT_ID, Thunk<ECurrencyType, std::int32_t>::Bind<&Listener::OnCurrency>(l));
+    int key = EVENT_ID;
+    auto type = static_cast<ECurrencyType>(1);
+    std::int32_t change = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(change);
+        dispatcher->Trigger(key, type, change);
     }
     benchmark::DoNotOptimize(listeners.front().total);
 }
@@ -284,6 +358,7 @@ void FunctionVectorTwoArgs(benchmark::State& state)
 
 BENCHMARK(BusNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(BusMethodNoArgs)->Arg(1)->Arg(10);
+BENCHMARK(GameNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(KeyedThunkNoArgs)->Arg(1)->Arg(10);
 #if MORVESSA_BENCH_SIGCXX
 BENCHMARK(SigcNoArgs)->Arg(1)->Arg(10);
@@ -292,7 +367,9 @@ BENCHMARK(Signals2NoArgs)->Arg(1)->Arg(10);
 BENCHMARK(FunctionVectorNoArgs)->Arg(1)->Arg(10);
 BENCHMARK(BusTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(BusMethodTwoArgs)->Arg(1)->Arg(10);
+BENCHMARK(GameTwoArgs)->Arg(1)->Arg(10);
 BENCHMARK(KeyedThunkTwoArgs)->Arg(1)->Arg(10);
+BENCHMARK(KeyedThunkGameTwoArgs)->Arg(1)->Arg(10);
 #if MORVESSA_BENCH_SIGCXX
 BENCHMARK(SigcTwoArgs)->Arg(1)->Arg(10);
 #endif

@@ -313,6 +313,33 @@ TEST_F(EventSystemTest, PruningKeepsTheRunningBroadcastsChainAndChangesMadeDurin
     EXPECT_EQ(journal, (std::vector<std::string>{"first:1", "last:1", "first:2", "last:2", "added:2"}));
 }
 
+// An IEvent of another make (a test double, say) sees every operation through its virtual forms.
+class ErasedOnlyEvent final : public Voskari::EventDomain::Abstraction::IEvent
+{
+public:
+    void ListenToStartupEvent(StartupHandler) override {}
+    void BroadcastStartupEvent(IServiceProvider*) override {}
+    void ListenToEventErased(int, std::shared_ptr<const Voskari::EventDomain::Data::HandlerChain>) override {}
+    void BroadcastEventErased(int messageId, const Voskari::EventDomain::Data::EventArguments&) override
+    {
+        broadcasts.push_back(messageId);
+    }
+    bool RemoveEventListenerErased(int, const Voskari::EventDomain::Data::HandlerChain&) override
+    {
+        return false;
+    }
+    std::vector<int> broadcasts;
+};
+
+TEST(EventInterfaceTest, AnImplementationWithoutAChainTableGetsEveryBroadcastThroughItsVirtualForm)
+{
+    ErasedOnlyEvent events;
+    Voskari::EventDomain::Abstraction::IEvent& bus = events;
+    bus.BroadcastEvent(3);
+    bus.BroadcastEvent(4, 1, 2.0f);
+    EXPECT_EQ(events.broadcasts, (std::vector<int>{3, 4}));
+}
+
 class FakeProvider final : public IServiceProvider
 {
 public:

@@ -9,6 +9,14 @@
 //   EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this,
 //   &GameplayHud::OnLevelStarted);
 //
+// Naming the member as a template argument binds it at compile time, which makes each call of the
+// handler one jump instead of two (the run-time form goes through a member function pointer); both forms
+// make equal handlers, so a listener added by one is removed by the other:
+//
+//   EventExtension::ListenToEvent<EEventType::OnLevelStarted, &GameplayHud::OnLevelStarted>(*_event, this);
+//   EventExtension::RemoveEventListener<EEventType::OnLevelStarted, &GameplayHud::OnLevelStarted>(*_event,
+//   this);
+//
 // A member function fits an id when it returns void and its parameters are the payload types, each by
 // value or by const reference. Values convert to the payload types as a function call would, except that
 // one arithmetic type never stands in for another (pass 2.0f, not 2, for a real). Handlers have at most
@@ -128,6 +136,15 @@ public:
         ListenToEvent<Id>(eventController, Handler<Id>(target, method));
     }
 
+    // The member named at compile time: the handler calls it directly, without the jump through a member
+    // function pointer. Equal to the handler the run-time form makes, so either form removes it.
+    template <EEventType Id, auto Member, class Target>
+    requires HandlerMethodFor<Id, decltype(Member)>
+    static void ListenToEvent(IEvent& eventController, Target* target)
+    {
+        ListenToEvent<Id>(eventController, Handler<Id>::template Method<Member>(target));
+    }
+
     template <EEventType Id>
     requires TypedEvent<Id>
     static void RemoveEventListener(IEvent& eventController, const Handler<Id>& action)
@@ -140,6 +157,13 @@ public:
     static void RemoveEventListener(IEvent& eventController, Target* target, Method method)
     {
         RemoveEventListener<Id>(eventController, Handler<Id>(target, method));
+    }
+
+    template <EEventType Id, auto Member, class Target>
+    requires HandlerMethodFor<Id, decltype(Member)>
+    static void RemoveEventListener(IEvent& eventController, Target* target)
+    {
+        RemoveEventListener<Id>(eventController, Handler<Id>(target, Member));
     }
 
     template <EEventType Id, class... Values>

@@ -16,11 +16,15 @@
 // other ids.
 //
 // The template forms below are the interface's operations for every arity; they forward to the
-// type-erased virtual forms, which an implementation provides. Main thread only.
+// type-erased virtual forms, which an implementation provides. A broadcast to handlers that take the
+// values' plain types by value (the game's typed events all do) is delivered inline instead when the
+// implementation has published its chain table (see the protected constructor); the rules are the same.
+// Main thread only.
 #pragma once
 
 #include "engine/delegate/Delegate.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/event_system/data/ChainTable.h"
 #include "voskari/event_system/data/HandlerChain.h"
 
 #include <memory>
@@ -51,6 +55,9 @@ public:
     void BroadcastEvent(int messageId, const Values&... inputValues)
     {
         static_assert(sizeof...(Values) <= 4, "an event carries at most four values");
+        if (_chains != nullptr && _chains->template Broadcast<Values...>(messageId, inputValues...))
+            [[likely]]
+            return;
         const std::tuple<const Values&...> values(inputValues...);
         BroadcastEventErased(messageId, Data::EventArguments(values));
     }
@@ -75,8 +82,15 @@ public:
 
 protected:
     IEvent() = default;
+    // An implementation that keeps its chains in chains, and whose BroadcastEventErased delivers exactly as
+    // ChainTable::Broadcast does, publishes the table here: a broadcast whose handlers take the values'
+    // plain types by value is then delivered inline, without the virtual call.
+    explicit IEvent(Data::ChainTable<int>& chains) : _chains(&chains) {}
     IEvent(const IEvent&) = delete;
     IEvent& operator=(const IEvent&) = delete;
+
+private:
+    Data::ChainTable<int>* _chains = nullptr; // none: every broadcast takes the virtual form
 };
 
 } // namespace Voskari::EventDomain::Abstraction

@@ -18,7 +18,7 @@ public:
     using ListenerException = Messenger<int>::ListenerException;
     using BroadcastException = Messenger<int>::BroadcastException;
 
-    EventSystem() = default;
+    EventSystem() : IEvent(_eventMessenger.Table()) {}
 
     void ListenToStartupEvent(StartupHandler callEvent) override;
     void BroadcastStartupEvent(IServiceProvider* inputValue) override;

@@ -24,6 +24,7 @@
 // - Main thread only; no locks.
 #pragma once
 
+#include "voskari/event_system/data/ChainTable.h"
 #include "voskari/event_system/data/HandlerChain.h"
 
 #include <fmt/format.h>
@@ -70,9 +71,13 @@ public:
         return RemoveListener(eventType, probe);
     }
 
+    // Handlers taking the values' plain types by value are called straight from here; any other chain
+    // goes through the type-erased form.
     template <class... Values>
     void Broadcast(const T& eventType, const Values&... values)
     {
+        if (eventTable.template Broadcast<Values...>(eventType, values...)) [[likely]]
+            return;
         const std::tuple<const Values&...> tuple(values...);
         Broadcast(eventType, Data::EventArguments(tuple));
     }
@@ -114,30 +119,16 @@ public:
         }
         // Chains replaced while handlers run are kept until the outermost broadcast ends, so this one stays
         // valid however its handlers change the table.
-        const BroadcastScope scope(*this);
-        if (!chain->Invoke(arguments)) [[unlikely]] {
-            PruneDead(eventType, *chain);
-        }
+        eventTable.Broadcast(eventType, *chain, arguments);
     }
 
     // Removes every key with its listeners.
-    void Cleanup()
-    {
-        eventTable.VisitAll([this](ChainPtr& chain) { Retire(std::move(chain)); });
-        eventTable.Clear();
-    }
+    void Cleanup() { eventTable.Clear(); }
 
     // Removes one key with all its listeners.
     template <class M>
     requires std::is_convertible_v<const M&, T>
-    void ClearListener(const M& message)
-    {
-        auto* found = eventTable.Find(static_cast<T>(message));
-        if (found == nullptr)
-            return;
-        Retire(std::move(*found));
-        eventTable.Erase(static_cast<T>(message));
-    }
+    void ClearListener(const M& message) { eventTable.Erase(static_cast<T>(message)); }
 
     // Whether the key has an entry (with or without a chain).
     bool HasEntry(const T& eventType) const { return eventTable.Find(eventType) != nullptr; }
@@ -148,122 +139,18 @@ public:
         return found == nullptr || *found == nullptr ? 0 : (*found)->Size();
     }
 
+    // The table itself, for a front door that broadcasts through it inline (ChainTable::Broadcast).
+    Data::ChainTable<T>& Table() { return eventTable; }
+
 private:
-    using ChainPtr = std::shared_ptr<const Data::HandlerChain>;
+    using ChainPtr = typename Data::ChainTable<T>::ChainPtr;
 
-    // Key to chain. An entry may hold no chain (see the rules above). Integer keys from 0 to DENSE_KEYS - 1
-    // (the game's event ids) sit in a directly indexed array, so a broadcast costs one array access;
-    // other keys go to a hash map.
-    class Table
-    {
-    public:
-        static constexpr std::size_t DENSE_KEYS = 1024;
-
-        const ChainPtr* Find(const T& key) const
-        {
-            if (const std::optional<std::size_t> index = DenseIndex(key)) {
-                return *index < _dense.size() && _dense[*index].present ? &_dense[*index].chain : nullptr;
-            }
-            const auto found = _sparse.find(key);
-            return found == _sparse.end() ? nullptr : &found->second;
-        }
-        ChainPtr* Find(const T& key) { return const_cast<ChainPtr*>(std::as_const(*this).Find(key)); }
-
-        // The key's chain slot, made empty when the key had no entry.
-        ChainPtr& Emplace(const T& key)
-        {
-            if (const std::optional<std::size_t> index = DenseIndex(key)) {
-                if (*index >= _dense.size())
-                    _dense.resize(*index + 1);
-                _dense[*index].present = true;
-                return _dense[*index].chain;
-            }
-            return _sparse[key];
-        }
-
-        void Erase(const T& key)
-        {
-            if (const std::optional<std::size_t> index = DenseIndex(key)) {
-                if (*index < _dense.size())
-                    _dense[*index] = DenseSlot{};
-                return;
-            }
-            _sparse.erase(key);
-        }
-
-        template <class Visitor>
-        void VisitAll(Visitor&& visit)
-        {
-            for (DenseSlot& slot : _dense) {
-                if (slot.present)
-                    visit(slot.chain);
-            }
-            for (auto& entry : _sparse)
-                visit(entry.second);
-        }
-
-        void Clear()
-        {
-            _dense.clear();
-            _sparse.clear();
-        }
-
-    private:
-        // A power-of-two size keeps the broadcast's bounds check free of a division.
-        struct alignas(32) DenseSlot
-        {
-            bool present = false;
-            ChainPtr chain;
-        };
-
-        // The array index of a key that lives in the array.
-        static std::optional<std::size_t> DenseIndex(const T& key)
-        {
-            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-                // One unsigned comparison: negative keys wrap past the range.
-                const auto index = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(key));
-                if (index < DENSE_KEYS)
-                    return index;
-            }
-            return std::nullopt;
-        }
-
-        std::vector<DenseSlot> _dense;
-        std::unordered_map<T, ChainPtr> _sparse;
-    };
-
-    class BroadcastScope
-    {
-    public:
-        explicit BroadcastScope(Messenger& messenger) : _messenger(messenger)
-        {
-            ++_messenger._broadcastDepth;
-        }
-        ~BroadcastScope()
-        {
-            if (--_messenger._broadcastDepth == 0 && !_messenger._retired.empty()) [[unlikely]]
-                _messenger.ReleaseRetired();
-        }
-        BroadcastScope(const BroadcastScope&) = delete;
-        BroadcastScope& operator=(const BroadcastScope&) = delete;
-
-    private:
-        Messenger& _messenger;
-    };
-
-    void Replace(ChainPtr& slot, ChainPtr chain) { Retire(std::exchange(slot, std::move(chain))); }
+    void Replace(ChainPtr& slot, ChainPtr chain) { eventTable.Replace(slot, std::move(chain)); }
 
     // The broadcast's rare paths stay out of its way.
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowBroadcastSignature(const T& eventType) const
     {
         throw CreateBroadcastSignatureException(eventType);
-    }
-    [[gnu::noinline]] void ReleaseRetired() { _retired.clear(); }
-
-    void Retire(ChainPtr chain)
-    {
-        if (_broadcastDepth > 0 && chain != nullptr)
-            _retired.push_back(std::move(chain));
     }
 
     template <class... Args>
@@ -308,17 +195,6 @@ private:
 
     void OnBroadcasting(const T&) {}
 
-    // After a broadcast that met dead handlers: the key's chain, if it is still the one that ran, is
-    // replaced by one without them, and a key left without handlers goes.
-    [[gnu::noinline]] void PruneDead(const T& eventType, const Data::HandlerChain& ran)
-    {
-        ChainPtr* slot = eventTable.Find(eventType);
-        if (slot == nullptr || slot->get() != &ran)
-            return;
-        Replace(*slot, ran.WithoutDead());
-        OnListenerRemoved(eventType);
-    }
-
     BroadcastException CreateBroadcastSignatureException(const T& eventType) const
     {
         return BroadcastException(fmt::format(
@@ -326,9 +202,7 @@ private:
             eventType));
     }
 
-    Table eventTable;
-    int _broadcastDepth = 0;
-    std::vector<ChainPtr> _retired;
+    Data::ChainTable<T> eventTable;
 };
 
 } // namespace Voskari::EventDomain::Core

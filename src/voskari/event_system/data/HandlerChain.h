@@ -14,7 +14,8 @@
 // place when a broadcast has met dead handlers.
 //
 // A broadcast costs one type test (a pointer comparison in the common case) and one call through the
-// chain's invoker, which walks the handlers and calls each live one directly.
+// chain's invoker, which walks the handlers and calls each live one directly; a caller that knows the
+// handler type (Is<Args...>()) walks Handlers() itself and saves the invoker's call.
 #pragma once
 
 #include "engine/delegate/Delegate.h"
@@ -61,7 +62,14 @@ public:
     virtual ~HandlerChain() = default;
 
     // typeid of the handlers' delegate type.
-    virtual const std::type_info& HandlerType() const = 0;
+    const std::type_info& HandlerType() const { return *_handlerType; }
+    // Whether the handlers are Engine::Delegate<void(Args...)>: one comparison against a static id (a
+    // chain made in another shared object may answer false; callers then take the general path).
+    template <class... Args>
+    bool Is() const
+    {
+        return _handlerType == &typeid(Engine::Delegate<void(Args...)>);
+    }
     // typeid(TypeList<plain argument types...>), what a fitting broadcast carries.
     const std::type_info& ArgumentTypes() const { return *_argumentTypes; }
     bool Fits(const EventArguments& arguments) const
@@ -90,13 +98,15 @@ public:
 protected:
     using Invoker = bool (*)(const HandlerChain& chain, const void* values);
 
-    HandlerChain(const std::type_info& argumentTypes, Invoker invoke, std::size_t size)
-        : _argumentTypes(&argumentTypes), _invoke(invoke), _size(size)
+    HandlerChain(const std::type_info& handlerType, const std::type_info& argumentTypes, Invoker invoke,
+                 std::size_t size)
+        : _handlerType(&handlerType), _argumentTypes(&argumentTypes), _invoke(invoke), _size(size)
     {}
     HandlerChain(const HandlerChain&) = delete;
     HandlerChain& operator=(const HandlerChain&) = delete;
 
 private:
+    const std::type_info* _handlerType;
     const std::type_info* _argumentTypes;
     Invoker _invoke;
     std::size_t _size;
@@ -117,11 +127,11 @@ public:
     explicit TypedHandlerChain(Handler handler) : TypedHandlerChain(std::vector<Handler>{std::move(handler)})
     {}
     explicit TypedHandlerChain(std::vector<Handler> handlers)
-        : HandlerChain(typeid(TypeList<std::remove_cvref_t<Args>...>), &InvokeAll, handlers.size()),
+        : HandlerChain(typeid(Handler), typeid(TypeList<std::remove_cvref_t<Args>...>), &InvokeAll,
+                       handlers.size()),
           _handlers(std::move(handlers))
     {}
 
-    const std::type_info& HandlerType() const override { return typeid(Handler); }
     const std::vector<Handler>& Handlers() const { return _handlers; }
 
     std::shared_ptr<const HandlerChain> Appended(const HandlerChain& tail) const override

@@ -87,4 +87,21 @@ TEST(EventExtensionTest, RemovingThroughTheWrapperIsByEqualityAndDropsTheResult)
     EXPECT_FALSE(bus.EventMessenger().HasEntry(static_cast<int>(EEventType::OnLevelStarted)));
 }
 
+TEST(EventExtensionTest, AMemberNamedAtCompileTimeMakesAHandlerEqualToTheRunTimeForm)
+{
+    EventSystem bus;
+    Hud first, second;
+    EventExtension::ListenToEvent<EEventType::OnAttackMultiplied, &Hud::OnMultiplied>(bus, &first);
+    EventExtension::ListenToEvent<EEventType::OnAttackMultiplied>(bus, &second, &Hud::OnMultiplied);
+    EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(bus, 2.0f);
+
+    EventExtension::RemoveEventListener<EEventType::OnAttackMultiplied>(bus, &first, &Hud::OnMultiplied);
+    EventExtension::RemoveEventListener<EEventType::OnAttackMultiplied, &Hud::OnMultiplied>(bus, &second);
+    EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(bus, 3.0f);
+
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"x2"}));
+    EXPECT_EQ(second.heard, (std::vector<std::string>{"x2"}));
+    EXPECT_FALSE(bus.EventMessenger().HasEntry(static_cast<int>(EEventType::OnAttackMultiplied)));
+}
+
 } // namespace
