@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 } // namespace Engine
 
 namespace Managements::Gameplay {

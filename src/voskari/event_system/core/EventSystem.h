@@ -10,7 +10,16 @@
 
 namespace Voskari::EventDomain::Core {
 
-class EventSystem final : public Abstraction::IEvent
+namespace Detail {
+// Holds the messenger in a base that comes before IEvent, so the messenger is constructed before IEvent
+// is handed its table.
+struct EventMessengerHolder
+{
+    Messenger<int> _eventMessenger;
+};
+} // namespace Detail
+
+class EventSystem final : private Detail::EventMessengerHolder, public Abstraction::IEvent
 {
 public:
     static constexpr int STARTUP_EVENT_ID = -1000;
@@ -18,7 +27,7 @@ public:
     using ListenerException = Messenger<int>::ListenerException;
     using BroadcastException = Messenger<int>::BroadcastException;
 
-    EventSystem() : IEvent(_eventMessenger.Table()) {}
+    EventSystem() : EventMessengerHolder(), IEvent(_eventMessenger.Table()) {}
 
     void ListenToStartupEvent(StartupHandler callEvent) override;
     void BroadcastStartupEvent(IServiceProvider* inputValue) override;
@@ -30,8 +39,6 @@ public:
     const Messenger<int>& EventMessenger() const { return _eventMessenger; }
 
 private:
-    Messenger<int> _eventMessenger;
-
     MORVESSA_CONSTRUCT();
 };
 
