@@ -17,6 +17,7 @@
 #include "game/templates/UiTemplates.h"
 #include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
+#include "game/services/data/hero_upgrade/HeroUpgradeConfig.h"
 #include "game/managements/gameplay/enemy/EnemySpriteCollection.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
@@ -340,6 +341,29 @@ TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZe
     }
     EXPECT_TRUE(attackDealsDamage) << file << ": no attack item whose level 0 gives attack (the hero would deal 0)";
     EXPECT_TRUE(healthItem) << file << ": no health item";
+    // The upgrade tutorial points at the weapon: it must be there and buyable from the start.
+    ASSERT_TRUE(items.contains("weapon")) << file << ": no \"weapon\" item";
+    EXPECT_LE(items["weapon"].front().second->minstage, 1) << file << ": the weapon's first level waits past stage 1";
+
+    // The looks asset names only items and levels the sheet has (anything else is silently dropped).
+    const std::string looksFile = "data/HeroUpgradeConfig.json";
+    const auto looks = ReadAsset<Services::Data::HeroUpgrade::HeroUpgradeConfig>(
+        Services::Data::HeroUpgrade::HeroUpgradeConfig::ASSET_NAME);
+    EXPECT_FALSE(looks.UpgradeItems.empty()) << looksFile << ": no items";
+    for (std::size_t index = 0; index < looks.UpgradeItems.size(); ++index) {
+        const auto& item = looks.UpgradeItems[index];
+        const auto sheetItem = items.find(item.ItemID);
+        if (sheetItem == items.end()) {
+            ADD_FAILURE() << looksFile << " item " << index << " (" << item.ItemID << "): not in " << file;
+            continue;
+        }
+        for (const auto& level : item.Levels) {
+            const bool known = std::any_of(sheetItem->second.begin(), sheetItem->second.end(),
+                                           [&level](const auto& row) { return row.second->level == level.Level; });
+            EXPECT_TRUE(known) << looksFile << " item " << index << " (" << item.ItemID << ") level " << level.Level
+                               << ": no such level in " << file;
+        }
+    }
 }
 
 TEST_F(ConfigAssetsContentTest, BoardSheetGivesEveryStageABagThatFitsItsRingWithTilesThatMatter)

@@ -18,6 +18,7 @@
 #include "game/services/core/CurrencyService.h"
 #include "game/services/core/GameAnalyticService.h"
 #include "game/services/core/HeroService.h"
+#include "game/services/core/HeroUpgradeService.h"
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/ParticlePreviewService.h"
@@ -121,7 +122,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 38    IProgressService -> ProgressService */
     /* 39    IDailyRewardService -> DailyRewardService */
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
-    /* 41    IHeroUpgradeService -> HeroUpgradeService */
+    /* 41 */ collection
+        .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);
     /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
     /* 43    ITutorialService -> TutorialService */
     /* 44    IPerkService -> PerkService */

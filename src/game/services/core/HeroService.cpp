@@ -4,28 +4,13 @@
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/IHero.h"
-#include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 
 #include <algorithm>
-#include <cctype>
-#include <set>
 #include <string>
 
 using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
 using Services::Data::Hero::HeroDataModel;
-
-namespace {
-
-bool IsAttackType(const std::string& upgradeType)
-{
-    std::string lower = upgradeType;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "attack";
-}
-
-} // namespace
 
 HeroService::HeroService(Voskari::StorageSystem::Abstraction::IStorage* storage,
                          Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation,
@@ -40,36 +25,18 @@ HeroService::HeroService(Voskari::StorageSystem::Abstraction::IStorage* storage,
     }
 }
 
-void HeroService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase)
+void HeroService::Initialization(Services::Abstraction::IHeroUpgradeService* heroUpgradeService)
 {
-    if (variableDatabase != nullptr) {
-        _upgradeSheet = variableDatabase->GetDataObject<Tabulor::Generated::EquipmentlevelupdataCollection>(
-            std::string(Tabulor::Generated::EquipmentlevelupdataCollection::ASSET_NAME));
-    }
+    _heroUpgradeService = heroUpgradeService;
     UpdateHeroInfo();
 }
 
 HeroService::Bonuses HeroService::UpgradeBonuses() const
 {
     Bonuses bonuses;
-    if (_upgradeSheet == nullptr) {
-        return bonuses;
-    }
-    const std::int32_t passedStages = _waveService != nullptr ? _waveService->PassedStage() : 0;
-    std::set<std::string> counted;
-    for (const auto& row : _upgradeSheet->Items()) {
-        if (row.level != 0 || counted.contains(row.itemid)) {
-            continue;
-        }
-        counted.insert(row.itemid);
-        if (passedStages < row.minstage) {
-            continue;
-        }
-        // The item's type is its first row's, as the upgrade catalogue reads it.
-        const auto first = std::find_if(_upgradeSheet->Items().begin(), _upgradeSheet->Items().end(),
-                                        [&row](const auto& other) { return other.itemid == row.itemid; });
-        std::int32_t& sum = IsAttackType(first->upgradetype) ? bonuses.attack : bonuses.health;
-        sum = Common::Numeric::AddSaturating(sum, row.value);
+    if (_heroUpgradeService != nullptr) {
+        bonuses.health = _heroUpgradeService->GetTotalHpBonus();
+        bonuses.attack = _heroUpgradeService->GetTotalAttackBonus();
     }
     return bonuses;
 }

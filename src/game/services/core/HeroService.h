@@ -11,11 +11,7 @@
 //      the stage at 0 health and 0 attack; instead the stage resumes from the base values, which are saved
 //      as the run state, and a warning is logged.
 //
-// The bonuses: until a hero upgrade service is part of the game, nothing has been bought, so the bonuses
-// are those of level 0 of each item of the upgrade sheet ("EquipmentlevelupdataCollection"): per item (rows
-// grouped by `itemid`), the `value` of its first row with `level` 0 whose `minstage` the passed stages
-// reach, summed by `upgradetype` ("attack" in any letter case is attack, anything else health). Without the
-// sheet both bonuses are 0.
+// The bonuses are the hero upgrade service's sums of the levels in force; without that service both are 0.
 //
 // The hero is held by a Ref: a destroyed hero is never called. Main thread (the model arrives on a storage
 // worker before start-up's initialisation step, which the build awaits).
@@ -23,20 +19,16 @@
 
 #include "engine/scene/Ref.h"
 #include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/data/HeroDataModel.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 #include "voskari/event_system/abstraction/IEvent.h"
-#include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
 #include "voskari/storage_system/abstraction/IStorageOperation.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Tabulor::Generated {
-class EquipmentlevelupdataCollection;
-} // namespace Tabulor::Generated
 
 class HeroService final : public Services::Abstraction::IHeroService
 {
@@ -49,7 +41,7 @@ public:
                 Voskari::EventDomain::Abstraction::IEvent* eventController,
                 Services::Abstraction::IWaveService* waveService);
 
-    void Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase);
+    void Initialization(Services::Abstraction::IHeroUpgradeService* heroUpgradeService);
 
     void RegisterHero(Managements::Gameplay::IHero* hero) override;
     void IncreaseAttack(std::int32_t value) override;
@@ -88,7 +80,7 @@ private:
     std::shared_ptr<Services::Data::Hero::HeroDataModel> _heroDataModel;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
-    const Tabulor::Generated::EquipmentlevelupdataCollection* _upgradeSheet = nullptr;
+    Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     std::int32_t _temporaryMaxHealthBoost = 0;
     std::int32_t _baseHealth = 0;
     std::int32_t _baseAttack = 0;

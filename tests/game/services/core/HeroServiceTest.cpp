@@ -1,4 +1,5 @@
 #include "game/services/core/HeroService.h"
+#include "game/services/core/HeroUpgradeService.h"
 
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/IHero.h"
@@ -36,16 +37,21 @@ protected:
     HeroServiceTest()
     {
         storage.makeFresh = [] { return std::make_shared<HeroDataModel>(); };
+        upgradeStorage.makeFresh = [] {
+            return std::make_shared<Services::Data::HeroUpgrade::HeroUpgradeDataModel>();
+        };
     }
 
-    // A service as start-up makes it, over the given upgrade sheet.
+    // A service as start-up makes it, over an upgrade service built from the given sheet (nothing bought).
     std::unique_ptr<HeroService> Make(std::vector<EquipmentlevelupdataRow> rows)
     {
         sheet.SetItems(std::move(rows));
         database.Put<EquipmentlevelupdataCollection>(std::string(EquipmentlevelupdataCollection::ASSET_NAME),
                                                      &sheet);
+        upgrades = std::make_unique<Services::Core::HeroUpgradeService>(&upgradeStorage, &coins, &waves);
+        upgrades->Initialization(&database);
         auto service = std::make_unique<HeroService>(&storage, &operations, &bus, &waves);
-        service->Initialization(&database);
+        service->Initialization(upgrades.get());
         return service;
     }
     const HeroDataModel& Saved()
@@ -66,6 +72,9 @@ protected:
     BattleTest::FakeVariableDatabase database;
     Voskari::EventDomain::Core::EventSystem bus;
     EquipmentlevelupdataCollection sheet;
+    BattleTest::FakeStorage upgradeStorage;
+    BattleTest::FakeCurrencyService coins;
+    std::unique_ptr<Services::Core::HeroUpgradeService> upgrades;
 };
 
 TEST_F(HeroServiceTest, BaseValuesComeFromTheLevelZeroRowsAndAreSavedWhileNoWaveIsCleared)

@@ -1,0 +1,62 @@
+// HeroUpgradeService: the upgrade catalogue and the bought levels ("HeroUpgrade.bin").
+//
+// The catalogue is built once, by Initialization, from the sheet "EquipmentlevelupdataCollection": rows
+// grouped by `itemid` in order of first appearance, the item's type from its first row's `upgradetype`
+// ("HP" or "Attack" in any letter case, anything else HP), levels sorted by `level` (stable). Icons and
+// physical-upgrade flags come from the asset "HeroUpgradeConfig" (first item of the same id, first level of
+// the same number). Without sheet rows the catalogue is the asset as it stands (or none).
+//
+// A purchase takes the coins first and then raises the level by one; nothing is announced and no save is
+// forced (the model goes out with the next save). A level whose MinStage the passed stages do not reach
+// cannot be bought (false, no coins taken): bought, it would count for nothing until that stage, and the
+// hero would lose the bonus of the level below it. Sums saturate rather than wrap.
+#pragma once
+
+#include "game/services/abstraction/ICurrencyService.h"
+#include "game/services/abstraction/IHeroUpgradeService.h"
+#include "game/services/abstraction/IWaveService.h"
+#include "game/services/data/hero_upgrade/HeroUpgradeDataModel.h"
+#include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/resource_system/abstraction/IVariableDatabase.h"
+#include "voskari/storage_system/abstraction/IStorage.h"
+
+#include <memory>
+#include <optional>
+
+namespace Services::Core {
+
+class HeroUpgradeService final : public Abstraction::IHeroUpgradeService
+{
+public:
+    using HeroUpgradeConfig = Data::HeroUpgrade::HeroUpgradeConfig;
+    using HeroUpgradeItem = Data::HeroUpgrade::HeroUpgradeItem;
+
+    HeroUpgradeService(Voskari::StorageSystem::Abstraction::IStorage* storage,
+                       Abstraction::Economy::ICurrencyService* currencyService,
+                       Abstraction::IWaveService* waveService);
+
+    void Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase);
+
+    std::vector<HeroUpgradeItem> GetUpgradeItems() const override;
+    std::int32_t GetCurrentLevel(const std::string& itemID) const override;
+    Abstraction::HeroUpgradeNextLevelInfo GetNextLevelInfo(const std::string& itemID) const override;
+    bool TryUpgrade(const std::string& itemID) override;
+    std::int32_t GetTotalHpBonus() const override;
+    std::int32_t GetTotalAttackBonus() const override;
+
+private:
+    const HeroUpgradeItem* FindItem(const std::string& itemID) const;
+    std::int32_t TotalBonus(Data::HeroUpgrade::HeroUpgradeType type) const;
+
+    // The catalogue: absent when neither the sheet nor the asset is there.
+    std::optional<HeroUpgradeConfig> _config;
+    std::shared_ptr<Data::HeroUpgrade::HeroUpgradeDataModel> _dataModel;
+    Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
+    Abstraction::IWaveService* _waveService = nullptr;
+
+    MORVESSA_CONSTRUCT(Voskari::StorageSystem::Abstraction::IStorage, Abstraction::Economy::ICurrencyService,
+                       Abstraction::IWaveService);
+    MORVESSA_INIT(Initialization);
+};
+
+} // namespace Services::Core
