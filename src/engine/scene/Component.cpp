@@ -27,6 +27,11 @@ World& Component::GetWorld() const
     return _owner->GetWorld();
 }
 
+void Component::NoteLayoutChange() const
+{
+    _owner->_world.NoteLayoutChange();
+}
+
 const std::string& Component::Name() const
 {
     return _owner->Name();
@@ -38,6 +43,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
+    _owner->_world.NoteLayoutChange();
     if (IsDestroyed()) {
         return;
     }

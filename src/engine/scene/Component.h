@@ -73,6 +73,9 @@ public:
 protected:
     Component();
 
+    // Counts a change to state an interface layout reads (see World::LayoutVersion).
+    void NoteLayoutChange() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -45,6 +45,7 @@ void SceneObject::SetActive(bool active)
     }
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    _world.NoteLayoutChange();
     if (wasActive != ActiveInHierarchy() && !IsDestroyed()) {
         _world.OnActiveChanged(*this, !wasActive);
     }

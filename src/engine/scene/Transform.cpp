@@ -195,6 +195,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
     from.erase(found);
 
     _parent = parent;
+    _owner._world.NoteLayoutChange();
     Scene* scene = parent != nullptr ? parent->_owner._scene : _owner._scene;
     _owner.MoveToScene(*scene);
     OwningList().push_back(std::move(self));
@@ -255,6 +256,7 @@ void Transform::SetSiblingIndex(std::size_t index)
     if (index == current) {
         return;
     }
+    _owner._world.NoteLayoutChange();
     std::unique_ptr<SceneObject> self = std::move(list[current]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));

@@ -234,6 +234,7 @@ void World::MarkComponentDestroyed(Component& component)
 {
     component._destroyRequested = true;
     component.MarkDestroyed();
+    NoteLayoutChange();
     LeavePasses(component);
 }
 
@@ -335,6 +336,7 @@ void World::FlushJoins()
 
 void World::OnComponentAttached(Component& component)
 {
+    NoteLayoutChange();
     component._slot = _components.size();
     component._order = _nextOrder++;
     _components.push_back(&component);
@@ -383,6 +385,7 @@ void World::EnableComponent(Component& component)
         return;
     }
     component._live = true;
+    NoteLayoutChange();
     if (!component._started) {
         _pendingStart.emplace_back(&component);
     } else {
@@ -397,6 +400,7 @@ void World::DisableComponent(Component& component)
         return;
     }
     component._live = false;
+    NoteLayoutChange();
     LeavePasses(component);
     CallHook(component, "OnDisable", [&component]() { component.OnDisable(); });
 }
@@ -496,6 +500,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent)
     Scene& scene = parent != nullptr ? *parent->Owner()._scene : SceneForNewRoot();
     std::unique_ptr<SceneObject> object(new SceneObject(*this, scene, std::move(name)));
     SceneObject& created = *object;
+    NoteLayoutChange();
     if (parent != nullptr) {
         created._transform._parent = parent;
         parent->_children.push_back(std::move(object));
@@ -511,6 +516,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent)
 void World::MarkTreeDestroyed(SceneObject& object)
 {
     object.MarkDestroyed();
+    NoteLayoutChange();
     for (auto& component : object._components) {
         MarkComponentDestroyed(*component);
     }

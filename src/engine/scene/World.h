@@ -181,6 +181,16 @@ public:
     template <class T>
     T& Subsystem();
 
+    // ---- layout version ----
+    // Counts the changes an interface layout can depend on: objects created, destroyed, (de)activated,
+    // re-parented or re-ordered, components attached, destroyed, enabled or disabled, or going live or out
+    // of it (all counted here), and the layout inputs the interface components count themselves (rect
+    // sizes, anchors and pivots, layout settings, label text). Canvas updates skip a layout whose version
+    // has not moved since it was last rebuilt without changing anything. Moves, turns and scales are not
+    // counted: no layout reads them.
+    std::uint64_t LayoutVersion() const { return _layoutVersion; }
+    void NoteLayoutChange() { ++_layoutVersion; }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -293,6 +303,7 @@ private:
     std::vector<FrameHook> _hooks;
     HookId _nextHookId = 1;
 
+    std::uint64_t _layoutVersion = 1;
     bool _inFrame = false;
     bool _hasFocus = true;
     bool _quitRequested = false;

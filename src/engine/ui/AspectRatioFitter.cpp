@@ -17,6 +17,7 @@ AspectRatioFitter::AspectRatioFitter()
 void AspectRatioFitter::SetMode(AspectMode mode)
 {
     _mode = mode;
+    NoteLayoutChange();
     Apply();
 }
 
@@ -24,6 +25,7 @@ void AspectRatioFitter::SetAspectRatio(float ratio)
 {
     if (std::isfinite(ratio) && ratio > 0.0f) {
         _ratio = ratio;
+        NoteLayoutChange();
         Apply();
     }
 }

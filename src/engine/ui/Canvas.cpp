@@ -23,6 +23,10 @@ struct CanvasRegistry
 {
     std::vector<Canvas*> canvases;
     std::uint64_t nextOrder = 1;
+    // The live root canvases as they were at a layout version: which canvases are live roots changes only
+    // with what the version counts (enabling, activation, parenting, destroys, attached components).
+    std::vector<Canvas*> roots;
+    std::uint64_t rootsVersion = 0;
 };
 
 CanvasRegistry* Registry()
@@ -195,10 +199,15 @@ Canvas* Canvas::FindWithTag(std::string_view tag)
 
 void Canvas::PlaceRoot()
 {
-    if (IsDestroyed() || Owner().GetComponent<RectTransform>() == nullptr || !IsRootCanvas() ||
-        _mode == RenderMode::WorldSpace) {
+    if (IsDestroyed() || _mode == RenderMode::WorldSpace ||
+        Owner().GetComponent<RectTransform>() == nullptr || !IsRootCanvas()) {
         return;
     }
+    PlaceOnScreen();
+}
+
+void Canvas::PlaceOnScreen()
+{
     RectTransform& rect = Rect();
     Transform& transform = GetTransform();
     Camera* camera = _mode == RenderMode::ScreenCamera ? WorldCamera() : nullptr;
@@ -241,11 +250,32 @@ void Canvas::PlaceRoot()
 
 void Canvas::ForceUpdateCanvases()
 {
-    for (Canvas* canvas : All()) {
-        if (HasLiveRect(*canvas) && canvas->IsRootCanvas()) {
-            canvas->PlaceRoot();
-            LayoutPass::Rebuild(canvas->Rect());
+    CanvasRegistry* registry = Registry();
+    if (registry == nullptr) {
+        return;
+    }
+    World& world = World::Current();
+    if (registry->rootsVersion != world.LayoutVersion()) {
+        registry->roots.clear();
+        for (Canvas* canvas : All()) {
+            if (HasLiveRect(*canvas) && canvas->IsRootCanvas()) {
+                registry->roots.push_back(canvas);
+            }
         }
+        registry->rootsVersion = world.LayoutVersion();
+    }
+    // Placing and laying out neither enable, destroy nor re-parent canvases, so the list holds for the walk
+    // (it is rebuilt only above, at the start of a call).
+    for (Canvas* canvas : registry->roots) {
+        if (canvas->_mode != RenderMode::WorldSpace) {
+            canvas->PlaceOnScreen();
+        }
+        const std::uint64_t before = world.LayoutVersion();
+        if (canvas->_settledVersion == before) {
+            continue;
+        }
+        LayoutPass::Rebuild(canvas->Rect());
+        canvas->_settledVersion = world.LayoutVersion() == before ? before : 0;
     }
 }
 

@@ -17,9 +17,13 @@
 // hierarchy order (a later sibling draws over an earlier one, children over their parent).
 //
 // Each frame, in the input phase and again before presenting, root canvases are placed on the screen and
-// their layouts (aspect fitters, layout groups, content fitters) rebuilt; ForceUpdateCanvases does the
-// same at once. A renderer reads DrawOrder() for every visible graphic, back to front, and each graphic's
-// canvas for how to place it.
+// their layouts (aspect fitters, layout groups, content fitters) brought up to date; ForceUpdateCanvases
+// does the same at once. A root canvas's layout is rebuilt only when the world's layout version (see
+// World::LayoutVersion) has moved since the canvas's last rebuild that changed nothing: a rebuild that
+// moves or resizes something counts as a change itself, so the canvas is rebuilt once more the next time
+// and skipped only once its layout has settled. Placing on the screen runs every time (it is cheap, and a
+// new screen or camera size counts as a change of the canvas rect). A renderer reads DrawOrder() for every
+// visible graphic, back to front, and each graphic's canvas for how to place it.
 //
 // A destroy takes effect at the end of a frame, but these walks heed it at once: a canvas or graphic whose
 // object (or whose own rect transform) has been destroyed is no longer placed, drawn or hit, and a
@@ -88,7 +92,7 @@ public:
     static std::vector<Canvas*> All();
     // The canvas on the active object with that tag (or the first canvas below it), or null.
     static Canvas* FindWithTag(std::string_view tag);
-    // Places every root canvas and rebuilds every layout now.
+    // Places every root canvas and brings every layout up to date now.
     static void ForceUpdateCanvases();
     // Every graphic to draw, back to front (enabled, active, under an enabled canvas).
     static std::vector<Graphic*> DrawOrder();
@@ -102,13 +106,17 @@ protected:
     void OnDisable() override;
 
 private:
+    // PlaceRoot for a canvas known to be a live, non-world root.
+    void PlaceOnScreen();
+
     RenderMode _mode = RenderMode::ScreenOverlay;
     Ref<Camera> _camera;
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
-    std::uint64_t _enableOrder = 0; // breaks ties in the draw order
+    std::uint64_t _enableOrder = 0;    // breaks ties in the draw order
+    std::uint64_t _settledVersion = 0; // the layout version the last rebuild found settled (0: none)
 };
 
 } // namespace Engine

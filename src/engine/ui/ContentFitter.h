@@ -23,6 +23,7 @@ public:
     {
         _horizontal = horizontal;
         _vertical = vertical;
+        NoteLayoutChange();
     }
 
     void Apply();

@@ -37,6 +37,30 @@ std::string Label::PlainText() const
     return _richText ? StripRichText(_text) : _text;
 }
 
+void Label::SetText(std::string text)
+{
+    if (text != _text) {
+        _text = std::move(text);
+        NoteLayoutChange();
+    }
+}
+
+void Label::SetFontSize(float size)
+{
+    if (size != _fontSize) {
+        _fontSize = size;
+        NoteLayoutChange();
+    }
+}
+
+void Label::SetRichText(bool value)
+{
+    if (value != _richText) {
+        _richText = value;
+        NoteLayoutChange();
+    }
+}
+
 Vector2 Label::PreferredSize() const
 {
     float width = 0.0f;

@@ -51,14 +51,14 @@ public:
     Label();
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text);
 
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size);
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
     bool RichText() const { return _richText; }
-    void SetRichText(bool value) { _richText = value; }
+    void SetRichText(bool value);
     bool WordWrap() const { return _wordWrap; }
     void SetWordWrap(bool value) { _wordWrap = value; }
 

@@ -46,14 +46,34 @@ LayoutGroup::LayoutGroup(Axis axis) : _axis(axis)
     }
 }
 
+void LayoutGroup::SetPadding(const Padding& padding)
+{
+    _padding = padding;
+    NoteLayoutChange();
+}
+
+void LayoutGroup::SetSpacing(float spacing)
+{
+    _spacing = spacing;
+    NoteLayoutChange();
+}
+
+void LayoutGroup::SetAlignment(ChildAlignment alignment)
+{
+    _alignment = alignment;
+    NoteLayoutChange();
+}
+
 void LayoutGroup::SetChildControlSize(bool width, bool height)
 {
+    NoteLayoutChange();
     _controlWidth = width;
     _controlHeight = height;
 }
 
 void LayoutGroup::SetChildForceExpand(bool width, bool height)
 {
+    NoteLayoutChange();
     _expandWidth = width;
     _expandHeight = height;
 }

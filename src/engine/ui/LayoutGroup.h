@@ -11,9 +11,9 @@
 // layout are left alone.
 //
 // A group re-places its children only when something it lays out by has changed (its size and settings,
-// which children take part, their sizes): canvas updates check every frame (see Canvas), so a child that
-// a tween moves inside a group is not pulled back while nothing else changes. LayoutPass's
-// ForceRebuild re-places regardless.
+// which children take part, their sizes): canvas updates check whenever some layout input changed (see
+// Canvas), so a child that a tween moves inside a group is not pulled back while nothing else changes.
+// LayoutPass's ForceRebuild re-places regardless.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -51,11 +51,11 @@ public:
     Axis GroupAxis() const { return _axis; }
 
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(const Padding& padding) { _padding = padding; }
+    void SetPadding(const Padding& padding);
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing);
     ChildAlignment Alignment() const { return _alignment; }
-    void SetAlignment(ChildAlignment alignment) { _alignment = alignment; }
+    void SetAlignment(ChildAlignment alignment);
     bool ChildControlWidth() const { return _controlWidth; }
     bool ChildControlHeight() const { return _controlHeight; }
     void SetChildControlSize(bool width, bool height);

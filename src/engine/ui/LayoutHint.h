@@ -11,21 +11,30 @@ class LayoutHint : public Component
 {
 public:
     bool IgnoreLayout() const { return _ignore; }
-    void SetIgnoreLayout(bool value) { _ignore = value; }
+    void SetIgnoreLayout(bool value) { Note(_ignore, value); }
     float MinWidth() const { return _minWidth; }
-    void SetMinWidth(float value) { _minWidth = value; }
+    void SetMinWidth(float value) { Note(_minWidth, value); }
     float MinHeight() const { return _minHeight; }
-    void SetMinHeight(float value) { _minHeight = value; }
+    void SetMinHeight(float value) { Note(_minHeight, value); }
     float PreferredWidth() const { return _preferredWidth; }
-    void SetPreferredWidth(float value) { _preferredWidth = value; }
+    void SetPreferredWidth(float value) { Note(_preferredWidth, value); }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float value) { _preferredHeight = value; }
+    void SetPreferredHeight(float value) { Note(_preferredHeight, value); }
     float FlexibleWidth() const { return _flexibleWidth; }
-    void SetFlexibleWidth(float value) { _flexibleWidth = value; }
+    void SetFlexibleWidth(float value) { Note(_flexibleWidth, value); }
     float FlexibleHeight() const { return _flexibleHeight; }
-    void SetFlexibleHeight(float value) { _flexibleHeight = value; }
+    void SetFlexibleHeight(float value) { Note(_flexibleHeight, value); }
 
 private:
+    template <class T>
+    void Note(T& field, T value)
+    {
+        if (field != value) {
+            field = value;
+            NoteLayoutChange();
+        }
+    }
+
     bool _ignore = false;
     float _minWidth = -1.0f;
     float _minHeight = -1.0f;

@@ -95,6 +95,9 @@ void RectTransform::SetAnchorMax(Vector2 anchor)
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax)
 {
     Sync();
+    if (anchorMin != _anchorMin || anchorMax != _anchorMax) {
+        NoteLayoutChange();
+    }
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
     Write();
@@ -104,6 +107,9 @@ void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax)
 void RectTransform::SetPivot(Vector2 pivot)
 {
     Sync();
+    if (pivot != _pivot) {
+        NoteLayoutChange();
+    }
     _pivot = pivot;
     Write();
     RefreshChildren();
@@ -125,6 +131,9 @@ void RectTransform::SetAnchoredPosition(Vector2 position)
 void RectTransform::SetSizeDelta(Vector2 sizeDelta)
 {
     Sync();
+    if (sizeDelta != _sizeDelta) {
+        NoteLayoutChange();
+    }
     _sizeDelta = sizeDelta;
     RefreshChildren();
 }

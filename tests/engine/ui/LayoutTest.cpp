@@ -9,7 +9,9 @@
 #include "support/CoreTestWorld.h"
 #include "support/PresentationTestScene.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -208,6 +210,188 @@ TEST_F(LayoutTest, VerticalGroupWithContentFitterGrowsWithItsChildren)
     ExpectNear(column.Size(), Vector2(300, 20 + 100 + 10 + 60 + 10));
     ExpectNear(CentreInParent(first), Vector2(0, -20 - 50));
     ExpectNear(CentreInParent(caption), Vector2(0, -20 - 100 - 10 - 30));
+}
+
+// Canvas updates skip a layout nothing has changed since; each kind of change below must still be laid
+// out by the next update. The scene: a column (a vertical group with controlled heights, sized by a
+// content fitter) of a hinted cell, a label and a plain cell, with one inactive cell; and a square
+// fitted into a frame that spans the lower quarter of the screen.
+struct LayoutScene
+{
+    RectTransform* column = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    ContentFitter* fitter = nullptr;
+    RectTransform* hinted = nullptr;
+    LayoutHint* hint = nullptr;
+    Label* label = nullptr;
+    RectTransform* plain = nullptr;
+    RectTransform* hidden = nullptr;
+    RectTransform* loose = nullptr;
+    RectTransform* frame = nullptr;
+    AspectRatioFitter* square = nullptr;
+
+    explicit LayoutScene(Transform& root)
+    {
+        column = &AddRect(root, "Column", Vector2(0, 800), Vector2(600, 10));
+        column->SetPivot(Vector2(0.5f, 1.0f));
+        group = &column->Owner().AddComponent<VerticalLayoutGroup>();
+        group->SetPadding(Padding{10, 10, 10, 10});
+        group->SetSpacing(10);
+        group->SetAlignment(ChildAlignment::UpperCenter);
+        group->SetChildControlSize(false, true);
+        fitter = &column->Owner().AddComponent<ContentFitter>();
+        fitter->SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+        hinted = &AddRect(column->GetTransform(), "Hinted", Vector2(0), Vector2(200, 50));
+        auto& mark = hinted->Owner().AddComponent<Label>();
+        mark.SetFontSize(20);
+        mark.SetText("x");
+        hint = &hinted->Owner().AddComponent<LayoutHint>();
+        hint->SetPreferredHeight(80);
+        RectTransform& caption = AddRect(column->GetTransform(), "Caption", Vector2(0), Vector2(100, 30));
+        label = &caption.Owner().AddComponent<Label>();
+        label->SetFontSize(20);
+        label->SetText("abc");
+        plain = &AddRect(column->GetTransform(), "Plain", Vector2(0), Vector2(300, 40));
+        hidden = &AddRect(column->GetTransform(), "Hidden", Vector2(0), Vector2(100, 100));
+        hidden->Owner().SetActive(false);
+
+        loose = &AddRect(root, "Loose", Vector2(0, -200), Vector2(200, 60));
+        frame = &AddRect(root, "Frame", Vector2(0), Vector2(0));
+        frame->SetAnchors(Vector2(0, 0), Vector2(1, 0.25f));
+        square = &AddRect(frame->GetTransform(), "Square", Vector2(0), Vector2(10))
+                      .Owner()
+                      .AddComponent<AspectRatioFitter>();
+        square->SetMode(AspectMode::FitInParent);
+    }
+};
+
+// Name, size and anchored position of every live rect under the root, in hierarchy order.
+void Snapshot(Transform& transform, std::vector<std::string>& out)
+{
+    if (transform.Owner().IsDestroyed()) {
+        return;
+    }
+    if (const auto* rect = transform.Owner().GetComponent<RectTransform>()) {
+        const Vector2 size = rect->Size();
+        const Vector2 at = rect->AnchoredPosition();
+        out.push_back(transform.Owner().Name() + (transform.Owner().ActiveSelf() ? "" : " (off)") + " " +
+                      std::to_string(size.x) + "x" + std::to_string(size.y) + " at " + std::to_string(at.x) +
+                      "," + std::to_string(at.y));
+    }
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        Snapshot(transform.Child(i), out);
+    }
+}
+
+std::vector<std::string> Snapshot(Transform& root)
+{
+    std::vector<std::string> out;
+    Snapshot(root, out);
+    return out;
+}
+
+TEST(LayoutUpdateTest, EveryKindOfChangeIsLaidOutByTheNextCanvasUpdate)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(LayoutScene&, Transform& root)> apply;
+        std::function<void(LayoutScene&)> prepare = [](LayoutScene&) {};
+    };
+    const std::vector<Case> cases{
+        {"a child's size delta", [](LayoutScene& s, Transform&) { s.plain->SetSizeDelta(Vector2(300, 90)); }},
+        {"a child's pivot", [](LayoutScene& s, Transform&) { s.plain->SetPivot(Vector2(0, 0)); }},
+        {"a parent's anchors",
+         [](LayoutScene& s, Transform&) { s.frame->SetAnchors(Vector2(0), Vector2(1, 0.1f)); }},
+        {"a parent's size", [](LayoutScene& s, Transform&) { s.frame->SetSizeDelta(Vector2(0, -300)); }},
+        {"the screen size", [](LayoutScene&, Transform&) { Screen::SetSize(1080, 960); }},
+        {"a hint's preferred size", [](LayoutScene& s, Transform&) { s.hint->SetPreferredHeight(120); }},
+        {"a hint's minimum size", [](LayoutScene& s, Transform&) { s.hint->SetMinHeight(150); }},
+        {"a hint leaving the layout", [](LayoutScene& s, Transform&) { s.hint->SetIgnoreLayout(true); }},
+        {"a hint switched off", [](LayoutScene& s, Transform&) { s.hint->SetEnabled(false); }},
+        {"a hint added",
+         [](LayoutScene& s, Transform&) {
+             s.plain->Owner().AddComponent<LayoutHint>().SetPreferredHeight(5);
+         }},
+        {"a hint destroyed", [](LayoutScene& s, Transform&) { Destroy(s.hint); }},
+        {"a label's text", [](LayoutScene& s, Transform&) { s.label->SetText("abc\ndef"); }},
+        {"a label's font size", [](LayoutScene& s, Transform&) { s.label->SetFontSize(40); }},
+        {"a label's rich text", [](LayoutScene& s, Transform&) { s.label->SetRichText(false); },
+         [](LayoutScene& s) { s.label->SetText("<size=40>abc</size>"); }},
+        {"the group's spacing", [](LayoutScene& s, Transform&) { s.group->SetSpacing(30); }},
+        {"the group's padding",
+         [](LayoutScene& s, Transform&) {
+             s.group->SetPadding(Padding{0, 0, 40, 0});
+         }},
+        {"the group's alignment",
+         [](LayoutScene& s, Transform&) { s.group->SetAlignment(ChildAlignment::UpperLeft); }},
+        {"the group's size control",
+         [](LayoutScene& s, Transform&) { s.group->SetChildControlSize(true, true); }},
+        {"the group's force-expand",
+         [](LayoutScene& s, Transform&) { s.group->SetChildForceExpand(false, true); },
+         [](LayoutScene& s) {
+             s.group->SetChildControlSize(false, false);
+             s.fitter->SetFit(FitMode::Unconstrained, FitMode::Unconstrained);
+             s.column->SetSizeDelta(Vector2(600, 1000));
+         }},
+        {"the group switched back on", [](LayoutScene& s, Transform&) { s.group->SetEnabled(true); },
+         [](LayoutScene& s) {
+             s.group->SetEnabled(false);
+             s.group->SetSpacing(50);
+         }},
+        {"the fitter's modes",
+         [](LayoutScene& s, Transform&) { s.fitter->SetFit(FitMode::MinSize, FitMode::MinSize); }},
+        {"the aspect ratio", [](LayoutScene& s, Transform&) { s.square->SetAspectRatio(2.0f); }},
+        {"a child activated", [](LayoutScene& s, Transform&) { s.hidden->Owner().SetActive(true); }},
+        {"a child deactivated", [](LayoutScene& s, Transform&) { s.plain->Owner().SetActive(false); }},
+        {"the children's order",
+         [](LayoutScene& s, Transform&) { s.plain->GetTransform().SetAsFirstSibling(); }},
+        {"a child moved out",
+         [](LayoutScene& s, Transform& root) { s.plain->GetTransform().SetParent(&root, false); }},
+        {"a child moved in",
+         [](LayoutScene& s, Transform&) {
+             s.loose->GetTransform().SetParent(&s.column->GetTransform(), false);
+         }},
+        {"a child created",
+         [](LayoutScene& s, Transform&) {
+             AddRect(s.column->GetTransform(), "New", Vector2(0), Vector2(50, 70));
+         }},
+        {"a child destroyed", [](LayoutScene& s, Transform&) { Destroy(&s.plain->Owner()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CoreTestWorld world;
+        OverlayCanvas overlay;
+        LayoutScene scene(overlay.Root());
+        Canvas::ForceUpdateCanvases();
+        c.prepare(scene);
+        Canvas::ForceUpdateCanvases();
+        Canvas::ForceUpdateCanvases();
+        const auto before = Snapshot(overlay.Root());
+
+        c.apply(scene, overlay.Root());
+        Canvas::ForceUpdateCanvases();
+        const auto updated = Snapshot(overlay.Root());
+        EXPECT_NE(updated, before) << "the change does not show in the layout";
+        LayoutPass::ForceRebuild(overlay.canvas->Rect());
+        EXPECT_EQ(updated, Snapshot(overlay.Root())) << "the update left the layout out of date";
+        Screen::Reset();
+    }
+}
+
+TEST(LayoutUpdateTest, ASettledCanvasIsNotLaidOutAgain)
+{
+    CoreTestWorld world;
+    OverlayCanvas overlay;
+    LayoutScene scene(overlay.Root());
+    Canvas::ForceUpdateCanvases();
+    Canvas::ForceUpdateCanvases();
+    // Moves are no layout input: a cell pushed aside stays there, and the world's layout version holds.
+    const std::uint64_t version = world.GetWorld().LayoutVersion();
+    scene.plain->GetTransform().SetLocalPosition(Vector3(123, 45, 0));
+    world.Step(3);
+    EXPECT_EQ(world.GetWorld().LayoutVersion(), version);
+    ExpectNear(Vector2(scene.plain->GetTransform().LocalPosition()), Vector2(123, 45));
 }
 
 } // namespace
