@@ -30,6 +30,7 @@ for seed in $(seq 7 30); do
         for _ in $(seq 8); do
             echo "press RollButton"
             echo "step 150"
+            echo "trypress PerkCard1"
         done
         echo "quit"
     } >"$script"

@@ -19,6 +19,7 @@ script="$data/battle.script"
     for _ in $(seq 8); do
         echo "press RollButton"
         echo "step 150"
+        echo "trypress PerkCard1"
     done
     echo "step 300"
     echo "quit"

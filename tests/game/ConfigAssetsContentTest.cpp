@@ -9,6 +9,7 @@
 #include "game/managements/core/LevelConfigData.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/scenes/GameplaySceneBuilder.h"
+#include "game/services/data/AbilityDataCollection.h"
 #include "game/systems/audio/EEnemyAudio.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
@@ -446,6 +447,56 @@ TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
         ASSERT_NE(sprite, nullptr) << file << ": no portrait for the enemy " << enemy;
         EXPECT_EQ(sprite->name, enemy) << file;
     }
+}
+
+// The card catalogue: every perk type once, a card for each stat and each action-tile kind, each row with a
+// sprite that exists, a title, a description that shows its value, a non-zero Value (the arithmetic divides
+// by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
+TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
+{
+    const std::string file = "data/AbilityDataCollection.json";
+    const auto catalogue = ReadAsset<Services::Data::AbilityDataCollection>(file);
+    const auto checkRow = [&file](const char* list, std::size_t row, const Services::Data::CommonData& data) {
+        const std::string where = fmt::format("{0} {1} row {2}", file, list, row);
+        EXPECT_NE(data.Value, 0) << where << ": Value 0";
+        EXPECT_GE(data.MinStage, 0) << where << ": negative MinStage";
+        EXPECT_FALSE(data.Title.empty()) << where << ": no Title";
+        EXPECT_NE(data.Description.find("{value}"), std::string::npos) << where << ": no {value} in Description";
+        EXPECT_NE(Engine::SpriteLibrary::Shared().Find(data.Sprite), nullptr) << where << ": no sprite " << data.Sprite;
+    };
+
+    std::set<int> perkTypes;
+    bool perkAtStageZero = false;
+    for (std::size_t i = 0; i < catalogue.PerkDatas.size(); ++i) {
+        const auto& perk = catalogue.PerkDatas[i];
+        const int type = static_cast<int>(perk.PerkType);
+        EXPECT_TRUE(type >= 0 && type <= 9) << file << " PerkDatas row " << i << ": perk type " << type;
+        EXPECT_TRUE(perkTypes.insert(type).second) << file << " PerkDatas row " << i << ": perk type twice";
+        perkAtStageZero = perkAtStageZero || perk.data.MinStage == 0;
+        checkRow("PerkDatas", i, perk.data);
+    }
+    EXPECT_EQ(perkTypes.size(), 10u) << file << ": a perk type has no card";
+    EXPECT_TRUE(perkAtStageZero) << file << ": no perk is unlocked at stage 0";
+
+    std::set<int> statTypes;
+    for (std::size_t i = 0; i < catalogue.StatDatas.size(); ++i) {
+        const int type = static_cast<int>(catalogue.StatDatas[i].StatType);
+        EXPECT_TRUE(type >= 1 && type <= 3) << file << " StatDatas row " << i << ": stat type " << type;
+        statTypes.insert(type);
+        checkRow("StatDatas", i, catalogue.StatDatas[i].data);
+    }
+    EXPECT_EQ(statTypes, (std::set<int>{1, 2, 3})) << file << ": a stat has no card";
+
+    std::set<Managements::Gameplay::ETileType> tileTypes;
+    for (std::size_t i = 0; i < catalogue.TileDatas.size(); ++i) {
+        const auto type = catalogue.TileDatas[i].TileType;
+        EXPECT_TRUE(type == Managements::Gameplay::ETileType::Attack || type == Managements::Gameplay::ETileType::Coin ||
+                    type == Managements::Gameplay::ETileType::Health)
+            << file << " TileDatas row " << i << ": tile type " << static_cast<int>(type) << " gives no value";
+        tileTypes.insert(type);
+        checkRow("TileDatas", i, catalogue.TileDatas[i].data);
+    }
+    EXPECT_EQ(tileTypes.size(), 3u) << file << ": an action tile has no card";
 }
 
 } // namespace

@@ -106,7 +106,22 @@ public:
 class FakePerkService final : public Services::Abstraction::IPerkService
 {
 public:
+    std::vector<Services::Data::PerkAbilityData> GetAllowedPerkAbility() const override { return {}; }
     std::int32_t GetTasRewardHealAmount() const override { return 5; }
+    const std::vector<Services::Data::TileAbilityData>& AvailibleTilesData() const override { return tiles; }
+    std::int32_t GetStatValue(Common::Enums::EStatType) override { return 0; }
+    float GetTileValue(Managements::Gameplay::ETileType) override { return 0.0f; }
+    const std::vector<Services::Data::PerkAbilityData>& AvailiblePerkDatas() const override { return perkCards; }
+    const std::vector<Services::Data::StatAbilityData>& AvailibleStatDatas() const override { return stats; }
+    void ApplyPerk(Common::Enums::EPerkType) override {}
+    std::int32_t GetDiceCount(std::int32_t defaultCount) const override { return defaultCount; }
+    void ResetStagePerks() override {}
+    void OnDiceRolled() override {}
+    bool HasMaxHpBoost() const override { return false; }
+    bool HasHpRegen() const override { return false; }
+    void ConsumePoisonousArrow() override {}
+    const std::string* GetPerkSprite(Common::Enums::EPerkType) const override { return nullptr; }
+    const std::string* GetStatSprite(Common::Enums::EStatType) const override { return nullptr; }
     std::int32_t GetPerkValue(Common::Enums::EPerkType) const override { return knifeDamage; }
     bool HasDoubleShootStage() const override { return doubleShot; }
     std::int32_t DoubleShootRemainingTurns() const override { return doubleShot ? 1 : 0; }
@@ -129,6 +144,9 @@ public:
     bool preventBreakIce = false;
     float bonus = 1.0f;
     int doubleShotsSpent = 0;
+    std::vector<Services::Data::TileAbilityData> tiles;
+    std::vector<Services::Data::PerkAbilityData> perkCards;
+    std::vector<Services::Data::StatAbilityData> stats;
 };
 
 class FakeLevelService final : public Services::Abstraction::ILevelService

@@ -20,9 +20,11 @@
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/gameplay/WaveInfo.h"
+#include "game/ui/screen/perk/PerkScreen.h"
 #include "game/managements/core/WavesProgressBar.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace Templates {
@@ -223,6 +225,35 @@ void BuildLoseScreen(Engine::SceneObject& root)
     root.AddComponent<UI::Screen::LoseScreen>().SetParts(parts);
 }
 
+// The card screen: a caption and three cards side by side in the middle of the screen, each a button
+// ("PerkCard1" to "PerkCard3") with its background, the entry's picture, its title and its description.
+void BuildPerkScreen(Engine::SceneObject& root)
+{
+    ScreenRoot(root);
+    Text(root, "Caption", "Choose a card", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD);
+    std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
+    constexpr float CARD_WIDTH = 330.0f;
+    constexpr float CARD_HEIGHT = 560.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * (CARD_WIDTH + 20.0f);
+        Engine::Button& button = MakeButton(root, "PerkCard" + std::to_string(i + 1), "Panel", "", Vector2(x, 0.0f),
+                                            Vector2(CARD_WIDTH, CARD_HEIGHT));
+        Engine::SceneObject& card = button.Owner();
+        UI::Screen::PerkItemUI::Parts parts;
+        parts.button = &button;
+        parts.backgroundImage = card.GetComponent<Engine::Image>();
+        parts.abilityImage = &Picture(card, "AbilityImage", "Blank", Vector2(0.0f, 140.0f), Vector2(190.0f, 190.0f));
+        parts.title = &Text(card, "Title", "", Vector2(0.0f, -20.0f), Vector2(310.0f, 90.0f), 48.0f);
+        parts.description =
+            &Text(card, "Description", "", Vector2(0.0f, -170.0f), Vector2(300.0f, 200.0f), 36.0f, SOFT_WHITE);
+        auto& item = card.AddComponent<UI::Screen::PerkItemUI>();
+        item.SetParts(parts);
+        items[i] = &item;
+        card.SetActive(false);
+    }
+    root.AddComponent<UI::Screen::PerkScreen>().SetPerkItems(items);
+}
+
 void BuildRewardItemWin(Engine::SceneObject& root)
 {
     Place(root, Vector2(0.0f), Vector2(200.0f, 200.0f));
@@ -369,6 +400,7 @@ void BattleEndTemplates::Register(Engine::World& world)
     Engine::TemplateRegistry& templates = world.Templates();
     templates.Register(std::string(WIN_SCREEN), &BuildWinScreen);
     templates.Register(std::string(LOSE_SCREEN), &BuildLoseScreen);
+    templates.Register(std::string(PERK_SCREEN), &BuildPerkScreen);
     templates.Register(std::string(REWARD_ITEM_WIN), &BuildRewardItemWin);
     templates.Register(std::string(REWARD_COIN_ITEM_WIN), &BuildRewardCoinItemWin);
     templates.Register(std::string(WAVE_INFO), &BuildWaveInfo);

@@ -1,4 +1,4 @@
-// BattleEndTemplates: the templates of the battle's end and progress: the win and lose screens (named by
+// BattleEndTemplates: the templates of the battle's end and progress: the win, lose and card screens (named by
 // "UIMainConfig"), the win screen's two pooled reward views, the wave bar's cell, and the wave bar itself
 // (built into the first scene on its own overlay canvas, above the battle HUD and below the screens). Laid
 // out on the
@@ -20,6 +20,7 @@ class BattleEndTemplates
 public:
     static constexpr std::string_view WIN_SCREEN = "WinScreen";
     static constexpr std::string_view LOSE_SCREEN = "LoseScreen";
+    static constexpr std::string_view PERK_SCREEN = "PerkScreen";
     static constexpr std::string_view REWARD_ITEM_WIN = "RewardItemWin";
     static constexpr std::string_view REWARD_COIN_ITEM_WIN = "RewardCoinItemWin";
     static constexpr std::string_view WAVE_INFO = "WaveInfo";

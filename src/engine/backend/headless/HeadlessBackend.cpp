@@ -77,6 +77,12 @@ Status HeadlessBackend::RunScript(const HeadlessScript& script)
                                                 command.line, command.widget));
             }
             break;
+        case ScriptCommand::Kind::TryPress:
+            if (!_press || !_press(command.widget)) {
+                Log::DebugF("Script line {0}: no widget named \"{1}\" to press; going on", command.line,
+                            command.widget);
+            }
+            break;
         case ScriptCommand::Kind::Wait:
             if (Status waited = Wait(command); !waited || _cutAtLine != 0) {
                 return waited;

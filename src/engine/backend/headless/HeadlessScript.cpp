@@ -117,14 +117,14 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             command.kind = ScriptCommand::Kind::TapWorld;
             command.worldPoint =
                 Vector3(static_cast<float>(xyz[0]), static_cast<float>(xyz[1]), static_cast<float>(xyz[2]));
-        } else if (verb == "press") {
+        } else if (verb == "press" || verb == "trypress") {
             if (words.size() != 2) {
-                return fail("press takes one widget name");
+                return fail(fmt::format("{0} takes one widget name", verb));
             }
             if (!IsName(words[1])) {
                 return fail(fmt::format("{0} is not a widget name", QuotedExcerpt(words[1])));
             }
-            command.kind = ScriptCommand::Kind::Press;
+            command.kind = verb == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::TryPress;
             command.widget = std::string(words[1]);
         } else if (verb == "wait") {
             if (words.size() != 2 && words.size() != 3) {

@@ -5,6 +5,7 @@
 //     tap 540 960        tap the screen point (x, y) in pixels of the 1080x1920 portrait screen
 //     tapworld 0 0 5     tap where the main camera sees the world point (x, y, z)
 //     press PlayButton   press the widget of that name
+//     trypress PerkCard1 press the widget of that name when there is one; nothing (a debug line) otherwise
 //     wait PlayButton 50 step until the widget or object of that name (or object path, as for press) is
 //                        active and interactable; fail when it is not within 50 frames (500 without a
 //                        count: 10 s of game time)
@@ -33,6 +34,7 @@ struct ScriptCommand
         Tap,
         TapWorld,
         Press,
+        TryPress,
         Wait,
         Quit,
     };
@@ -44,7 +46,7 @@ struct ScriptCommand
     int frames = 0;      // Step; Wait: the most frames to wait
     Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;       // Press, Wait
+    std::string widget;       // Press, TryPress, Wait
     int line = 0;        // where it stood in the script, for messages
 };
 

@@ -22,6 +22,7 @@
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/ParticlePreviewService.h"
+#include "game/services/core/PerkService.h"
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
@@ -126,7 +127,7 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);
     /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
     /* 43    ITutorialService -> TutorialService */
-    /* 44    IPerkService -> PerkService */
+    /* 44 */ collection.AddSingleton<Services::Abstraction::IPerkService, Services::Core::PerkService>(nullptr);
     /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
         .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(

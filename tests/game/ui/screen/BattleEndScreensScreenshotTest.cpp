@@ -23,6 +23,8 @@
 #include "game/systems/NewUISystem.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/UiTemplates.h"
+#include "game/services/core/PerkService.h"
+#include "game/ui/screen/perk/PerkScreen.h"
 #include "support/GivenServices.h"
 #include "support/ScreensTestScreens.h"
 #include "support/StageTestDoubles.h"
@@ -196,6 +198,82 @@ TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
     const Testing::Rgb second = At(picture, 0.0f - 30.0f, stripY);
     EXPECT_GT(first.g, first.r + 40) << "the fallen wave's strip is green";
     EXPECT_LT(second.g, 80) << "the next wave's strip is still empty";
+    SDL_FreeSurface(picture);
+    std::printf("screenshot: %s\n", shot.string().c_str());
+#endif
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kCardChildFlag = "MORVESSA_CARD_SCREEN_SHOT_CHILD";
+
+TEST(CardScreenScreenshot, TheCardScreenShowsThreeStatCardsAfterAWave)
+{
+#ifndef MORVESSA_SCREENSHOT_TEST
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path shot = Testing::FreshShotPath("morvessa-card-screen.png");
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa cards"));
+        if (!opened) {
+            ASSERT_NO_FATAL_FAILURE(
+                Testing::RunAgainUnderVirtualDisplay(kCardChildFlag, "CardScreenScreenshot.*", opened.ErrorMessage()));
+            return;
+        }
+        Templates::UiTemplates::Register(world);
+        Templates::BattleEndTemplates::Register(world);
+        Voskari::UIDomain::Data::UIMainConfig config;
+        config.SetScreensData({{"PerkScreen", "PerkScreen"}});
+        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
+                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
+        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
+                            std::string(Templates::UiTemplates::LOCK_PANEL));
+        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::RecordingHandler handler;
+        Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
+        BattleEndTest::Stages stages;
+        Voskari::EventDomain::Core::EventSystem events;
+        Services::Data::AbilityDataCollection catalogue;
+        for (auto type : {Common::Enums::EStatType::attack, Common::Enums::EStatType::health,
+                          Common::Enums::EStatType::coin}) {
+            Services::Data::CommonData data;
+            data.Value = 4;
+            data.Sprite = type == Common::Enums::EStatType::coin ? "Coin" : "StatAttack";
+            data.Title = "Stat";
+            data.Description = "Raise it by {value}";
+            catalogue.StatDatas.push_back({type, data});
+        }
+        Services::Core::PerkService perks(&stages, &events, nullptr, nullptr);
+        perks.SetCatalogue(&catalogue);
+        auto provider = GameTest::GivenServices::Make();
+        provider->Add<Services::Abstraction::IWaveService>(&stages);
+        provider->Add<Services::Abstraction::IPerkService>(&perks);
+        provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
+
+        auto& backend = *opened.Value();
+        ui.ShowScreen("PerkScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+        backend.Run(2);
+        auto* screen = dynamic_cast<UI::Screen::PerkScreen*>(ui.FindScreenItemInStack("PerkScreen"));
+        ASSERT_NE(screen, nullptr);
+        screen->SetData(false);
+        backend.Run(40);
+        ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
+    }
+
+    SDL_Surface* picture = Load(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
+    // Each card's stat background (#3FA34D) near its top left corner, clear of its picture and texts.
+    for (const float x : {-480.0f, -130.0f, 220.0f}) {
+        const Testing::Rgb card = At(picture, x, 250.0f);
+        EXPECT_GT(card.g, card.r + 40) << "no green stat card at x " << x;
+        EXPECT_GT(card.g, card.b + 40) << "no green stat card at x " << x;
+    }
     SDL_FreeSurface(picture);
     std::printf("screenshot: %s\n", shot.string().c_str());
 #endif

@@ -7,6 +7,9 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/WinScreen.h"
+#include "game/ui/screen/perk/PerkScreen.h"
+#include "game/services/core/PerkService.h"
+#include "engine/time/Time.h"
 #include "support/CoreTestWorld.h"
 #include "support/StageTestDoubles.h"
 #include "support/GivenServices.h"
@@ -286,6 +289,106 @@ TEST_F(BattleEndScreensTest, AWinWithoutARewardShowsNoCoinItemButStillTheContinu
     EXPECT_EQ(screen.SpawnedCoinReward(), nullptr);
     world.Step(70);
     EXPECT_FLOAT_EQ(screen.ContinueButton()->GetTransform().LocalScale().x, WinScreen::PLAY_BUTTON_SCALE);
+}
+
+} // namespace
+
+namespace {
+
+// The card screen over a real perk service with a small catalogue and no board (so no empty tile).
+class PerkScreenTest : public BattleEndScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        BattleEndScreensTest::SetUp();
+        using Common::Enums::EPerkType;
+        using Common::Enums::EStatType;
+        Services::Data::CommonData data;
+        data.Value = 4;
+        data.Title = "Card";
+        data.Description = "gives {value}";
+        catalogue.PerkDatas = {{false, EPerkType::HaloArmor, data}, {false, EPerkType::FreezerArrow, data}};
+        catalogue.StatDatas = {{EStatType::attack, data}, {EStatType::coin, data}};
+        perks.SetCatalogue(&catalogue);
+        perks.SetRandom(&random);
+        provider->Add<Services::Abstraction::IPerkService>(&perks);
+        EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen>(
+            events, EventExtension::Handler<EEventType::OnCloseAbilityScreen>([this] { journal.push_back("closed"); }));
+        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed>(
+            events, EventExtension::Handler<EEventType::OnChoosedCardShowed>(
+                        [this](UI::Screen::PerkScreen*) { journal.push_back("shown"); }));
+        EventExtension::ListenToEvent<EEventType::OnChooseStatPerk>(
+            events, EventExtension::Handler<EEventType::OnChooseStatPerk>([this](Common::Enums::EStatType type,
+                                                                                  std::int32_t value) {
+                journal.push_back(fmt::format("stat {0} {1}", static_cast<int>(type), value));
+            }));
+    }
+    void TearDown() override
+    {
+        Engine::Time::SetTimeScale(1.0f);
+        BattleEndScreensTest::TearDown();
+    }
+
+    int ShownCards(UI::Screen::PerkScreen& screen) const
+    {
+        int shown = 0;
+        for (std::size_t i = 0; i < UI::Screen::PerkScreen::MAX_PERK_COUNT; ++i) {
+            shown += screen.Item(i)->Owner().ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    Engine::Random random{4};
+    Services::Data::AbilityDataCollection catalogue;
+    Services::Core::PerkService perks{&stages, &events, nullptr, nullptr};
+};
+
+TEST_F(PerkScreenTest, HomeTileWithNothingToOfferClosesAtOnceAndPlayGoesOn)
+{
+    perks.ApplyPerk(Common::Enums::EPerkType::HaloArmor);
+    perks.ApplyPerk(Common::Enums::EPerkType::FreezerArrow);
+    auto& screen = Make<UI::Screen::PerkScreen>(Templates::BattleEndTemplates::PERK_SCREEN);
+    Engine::Time::SetTimeScale(0.0f); // the hero pauses before the cards are dealt
+    screen.SetData(true);
+
+    EXPECT_EQ(ShownCards(screen), 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "the battle is not left frozen";
+    EXPECT_EQ(journal, (Journal{"closed", "close PerkScreen false", "shown"}));
+    EXPECT_TRUE(screen.ShouldShowPerk());
+}
+
+TEST_F(PerkScreenTest, AfterAWaveOnAFullBoardTheStatCardsShowTheirValuesAndATapAppliesOne)
+{
+    stages.passedWaves = 1;
+    auto& screen = Make<UI::Screen::PerkScreen>(Templates::BattleEndTemplates::PERK_SCREEN);
+    screen.SetData(false);
+
+    ASSERT_EQ(ShownCards(screen), 2) << "two stat entries, no empty tile: two cards";
+    EXPECT_EQ(journal, Journal{"shown"});
+    UI::Screen::PerkItemUI& card = *screen.Item(0);
+    ASSERT_TRUE(card.Slot().stat.has_value());
+    EXPECT_EQ(card.Owner().Name(), "PerkCard1");
+    EXPECT_EQ(card.Description()->Text(), fmt::format("gives {0}", card.Value()));
+    const auto type = static_cast<int>(card.Slot().stat->StatType);
+    const auto value = static_cast<std::int32_t>(card.Value());
+    journal.clear();
+    Tap(card.CardButton());
+    EXPECT_EQ(journal, (Journal{fmt::format("stat {0} {1}", type, value), "closed", "close PerkScreen false"}));
+}
+
+TEST_F(PerkScreenTest, HomeTilePerkCardGrantsThePerkAndIsNotOfferedAgain)
+{
+    auto& screen = Make<UI::Screen::PerkScreen>(Templates::BattleEndTemplates::PERK_SCREEN);
+    screen.SetData(true);
+    ASSERT_EQ(ShownCards(screen), 2);
+    UI::Screen::PerkItemUI& card = *screen.Item(1);
+    ASSERT_TRUE(card.Slot().perk.has_value());
+    const auto type = card.Slot().perk->PerkType;
+    EXPECT_EQ(card.Value(), 1.0f);
+    Tap(card.CardButton());
+    EXPECT_EQ(perks.GetAllowedPerkAbility().size(), 1u);
+    EXPECT_NE(perks.GetAllowedPerkAbility().front().PerkType, type);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/enemy/FireBall.h"
 #include "game/ui/screen/WinScreen.h"
+#include "game/ui/screen/perk/PerkScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
@@ -393,19 +394,22 @@ void EnemyManager::Win()
 
 void EnemyManager::ShowCards()
 {
-    bool shown = false;
+    Voskari::UIDomain::Abstraction::IScreenItem* shown = nullptr;
     if (_screenStack != nullptr) {
         try {
-            // The card screen shows its enhancement cards (SetData(false)) once it is part of the game.
             shown = _screenStack->ShowScreenItem(std::string(PERK_SCREEN), ECanvasType::ScreenCanvas,
-                                                 EPreviousScreenAct::None) != nullptr;
+                                                 EPreviousScreenAct::None);
         } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-            shown = false;
+            shown = nullptr;
         }
     }
-    if (!shown) {
+    auto* screen = dynamic_cast<UI::Screen::PerkScreen*>(shown);
+    if (screen == nullptr) {
         StartNextWave();
+        return;
     }
+    // The enhancement cards; their OnChoosedCardShowed brings the next enemy.
+    screen->SetData(false);
 }
 
 void EnemyManager::OnChoosedCardShowed(UI::Screen::PerkScreen* /*screen*/)

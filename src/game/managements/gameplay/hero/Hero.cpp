@@ -20,6 +20,7 @@
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
+#include "game/ui/screen/perk/PerkScreen.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
@@ -311,16 +312,20 @@ void Hero::ShowAbilityScreen(TileBase& tile)
     if (actionTile == nullptr || actionTile->TileType != ETileType::Home || _screenStack == nullptr) {
         return;
     }
-    bool shown = false;
+    Voskari::UIDomain::Abstraction::IScreenItem* shown = nullptr;
     try {
-        // The card screen shows its perk cards (SetData(true)) once it is part of the game.
         shown = _screenStack->ShowScreenItem(std::string(PERK_SCREEN), ECanvasType::ScreenCanvas,
-                                             EPreviousScreenAct::None) != nullptr;
+                                             EPreviousScreenAct::None);
     } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-        shown = false;
+        shown = nullptr;
     }
-    if (shown) {
+    if (shown != nullptr) {
+        // Paused before the cards are dealt: a tile with nothing to offer closes the screen at once, and
+        // its close puts the time scale back to 1.
         Engine::Time::SetTimeScale(0.0f);
+        if (auto* screen = dynamic_cast<UI::Screen::PerkScreen*>(shown)) {
+            screen->SetData(true);
+        }
     }
 }
 
