@@ -1,6 +1,7 @@
 #include "game/templates/BattleEndTemplates.h"
 
 #include "engine/anim/ClipAnimation.h"
+#include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -125,23 +126,7 @@ const Engine::Sprite* SpriteNamed(std::string_view name)
 
 void PanelClips(Engine::SceneObject& root)
 {
-    auto scale = [](float from, float to, float length) {
-        return [from, to, length](Engine::SceneObject& object, float time) {
-            Engine::Transform* panel = object.GetTransform().Find("Panel");
-            if (panel != nullptr) {
-                const float t = std::clamp(time / length, 0.0f, 1.0f);
-                panel->SetLocalScale(Engine::Vector3(from + (to - from) * t));
-            }
-        };
-    };
-    auto& animation = root.AddComponent<Engine::ClipAnimation>();
-    animation.SetUnscaled(true);
-    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationOpen",
-                                            .length = OPEN_CLIP_LENGTH,
-                                            .sample = scale(0.7f, 1.0f, OPEN_CLIP_LENGTH)});
-    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationClose",
-                                            .length = CLOSE_CLIP_LENGTH,
-                                            .sample = scale(1.0f, 0.7f, CLOSE_CLIP_LENGTH)});
+    AddScreenPanelClips(root, 0.7f, OPEN_CLIP_LENGTH, CLOSE_CLIP_LENGTH);
 }
 
 Engine::SceneObject& MakePanel(Engine::SceneObject& root, Vector2 size)

@@ -1,6 +1,7 @@
 #include "game/templates/MetaTemplates.h"
 
 #include "engine/anim/ClipAnimation.h"
+#include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
@@ -149,23 +150,7 @@ UI::Tools::CustomToggle& MakeToggle(Engine::SceneObject& parent, std::string nam
 // The screen's open and close clips: the panel scales in and out.
 void PanelClips(Engine::SceneObject& root)
 {
-    auto scale = [](float from, float to, float length) {
-        return [from, to, length](Engine::SceneObject& object, float time) {
-            Engine::Transform* panel = object.GetTransform().Find("Panel");
-            if (panel != nullptr) {
-                const float t = std::clamp(time / length, 0.0f, 1.0f);
-                panel->SetLocalScale(Engine::Vector3(from + (to - from) * t));
-            }
-        };
-    };
-    auto& animation = root.AddComponent<Engine::ClipAnimation>();
-    animation.SetUnscaled(true);
-    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationOpen",
-                                            .length = OPEN_CLIP_LENGTH,
-                                            .sample = scale(0.8f, 1.0f, OPEN_CLIP_LENGTH)});
-    animation.AddClip(Engine::AnimationClip{.name = "PanelAnimationClose",
-                                            .length = CLOSE_CLIP_LENGTH,
-                                            .sample = scale(1.0f, 0.8f, CLOSE_CLIP_LENGTH)});
+    AddScreenPanelClips(root, 0.8f, OPEN_CLIP_LENGTH, CLOSE_CLIP_LENGTH);
 }
 
 void BuildSettingScreen(Engine::SceneObject& root)
