@@ -1,6 +1,9 @@
 #include "game/templates/BattleEndTemplates.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/anim/ParticleEffect.h"
 #include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +24,7 @@
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/gameplay/WaveInfo.h"
+#include "game/ui/screen/perk/AtoBItemUI.h"
 #include "game/ui/screen/perk/PerkScreen.h"
 #include "game/managements/core/WavesProgressBar.h"
 
@@ -210,6 +214,25 @@ void BuildLoseScreen(Engine::SceneObject& root)
     root.AddComponent<UI::Screen::LoseScreen>().SetParts(parts);
 }
 
+// The card screen's animator: "Show" (the cards coming in) after each deal, then "Idle".
+std::shared_ptr<const Engine::AnimatorController> PerkScreenAnimator()
+{
+    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        made->name = "PerkScreen";
+        made->states = {Engine::AnimatorState{"Idle", 1.0f, true, 1.0f, {}},
+                        Engine::AnimatorState{std::string(UI::Screen::PerkScreen::SHOW_STATE), 0.4f, false, 1.0f, {}}};
+        made->defaultState = "Idle";
+        Engine::AnimatorTransition back;
+        back.from = std::string(UI::Screen::PerkScreen::SHOW_STATE);
+        back.to = "Idle";
+        back.hasExitTime = true;
+        made->transitions = {back};
+        return made;
+    }();
+    return controller;
+}
+
 // The card screen: a caption and three cards side by side in the middle of the screen, each a button
 // ("PerkCard1" to "PerkCard3") with its background, the entry's picture, its title and its description.
 void BuildPerkScreen(Engine::SceneObject& root)
@@ -236,7 +259,38 @@ void BuildPerkScreen(Engine::SceneObject& root)
         items[i] = &item;
         card.SetActive(false);
     }
-    root.AddComponent<UI::Screen::PerkScreen>().SetPerkItems(items);
+    auto& screen = root.AddComponent<UI::Screen::PerkScreen>();
+    screen.SetPerkItems(items);
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.SetController(PerkScreenAnimator());
+    screen.SetAnimator(&animator);
+}
+
+// The flying icon: a soft glow behind the card's picture.
+void BuildAtoBItemUI(Engine::SceneObject& root)
+{
+    Place(root, Vector2(0.0f), Vector2(200.0f, 200.0f));
+    Engine::Image& glow = Picture(root, "Glow", "Glow", Vector2(0.0f), Vector2(320.0f, 320.0f));
+    glow.GetTransform().SetLocalScale(Engine::Vector3(0.0f));
+    Engine::Image& item = Picture(root, "PerkItem", "Blank", Vector2(0.0f), Vector2(200.0f, 200.0f));
+    root.AddComponent<UI::Screen::AtoBItemUI>().SetParts(&glow, &item);
+}
+
+// The burst over a tile that a tile card has just placed (played by the card; back to the pool after 1 s).
+void BuildChangeTileActionParticle(Engine::SceneObject& root)
+{
+    auto& particle = root.AddComponent<Engine::ParticleEffect>();
+    Engine::ParticleSettings& settings = particle.MutableSettings();
+    settings.duration = 0.8f;
+    settings.burst = 24;
+    settings.emissionRate = 0.0f;
+    settings.startLifetimeMin = 0.4f;
+    settings.startLifetimeMax = 0.8f;
+    settings.startSpeed = 3.0f;
+    settings.startSize = 0.2f;
+    settings.startColor = Engine::Color(0.55f, 0.9f, 1.0f, 1.0f);
+    settings.spread = 75.0f;
+    settings.gravity = 2.0f;
 }
 
 void BuildRewardItemWin(Engine::SceneObject& root)
@@ -389,6 +443,8 @@ void BattleEndTemplates::Register(Engine::World& world)
     templates.Register(std::string(REWARD_ITEM_WIN), &BuildRewardItemWin);
     templates.Register(std::string(REWARD_COIN_ITEM_WIN), &BuildRewardCoinItemWin);
     templates.Register(std::string(WAVE_INFO), &BuildWaveInfo);
+    templates.Register(std::string(ATOB_ITEM_UI), &BuildAtoBItemUI);
+    templates.Register(std::string(CHANGE_TILE_ACTION_PARTICLE), &BuildChangeTileActionParticle);
 }
 
 } // namespace Templates

@@ -14,6 +14,9 @@
 #include "game/systems/audio/IAudioEffect.h"
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
+#include "game/ui/screen/perk/PerkVisualIndicator.h"
+#include "game/ui/screen/perk/PerksAtoBUI.h"
+#include "engine/ui/RectTransform.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
@@ -42,6 +45,21 @@ void GameplayCanvas::SetSceneReferences(const SceneReferences& references)
     _healthObject = Engine::Ref<Engine::SceneObject>(references.healthObject);
     _bloodEffect = Engine::Ref<BloodEffect>(references.bloodEffect);
     _attackHUD = Engine::Ref<AttackHUD>(references.attackHUD);
+    _perkVisualIndicator = Engine::Ref<UI::Screen::PerkVisualIndicator>(references.perkVisualIndicator);
+    _perksAtoBUI = Engine::Ref<UI::Screen::PerksAtoBUI>(references.perksAtoBUI);
+}
+
+Engine::RectTransform* GameplayCanvas::GetTransform(Common::Enums::EStatType stat) const
+{
+    if (stat == Common::Enums::EStatType::attack) {
+        AttackHUD* attack = _attackHUD.Get();
+        return attack != nullptr ? attack->Owner().GetComponent<Engine::RectTransform>() : nullptr;
+    }
+    if (stat == Common::Enums::EStatType::health) {
+        Engine::Image* bar = _healthBarImage.Get();
+        return bar != nullptr ? &bar->Rect() : nullptr;
+    }
+    return nullptr;
 }
 
 void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
@@ -75,6 +93,18 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
     }
     if (BloodEffect* blood = _bloodEffect.Get()) {
         blood->Initialize(serviceProvider);
+    }
+    if (UI::Screen::PerkVisualIndicator* indicator = _perkVisualIndicator.Get()) {
+        indicator->Initialize(serviceProvider);
+        indicator->Setup();
+    }
+    if (UI::Screen::PerksAtoBUI* flights = _perksAtoBUI.Get()) {
+        const Engine::Ref<GameplayCanvas> self(this);
+        flights->SetStatTransform([self](Common::Enums::EStatType stat) -> Engine::RectTransform* {
+            const GameplayCanvas* canvas = self.Get();
+            return canvas != nullptr ? canvas->GetTransform(stat) : nullptr;
+        });
+        flights->Initialize(serviceProvider, _perkVisualIndicator.Get());
     }
     _previousFillAmount = 1.0f;
     if (AttackHUD* attack = _attackHUD.Get()) {

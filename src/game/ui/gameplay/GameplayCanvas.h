@@ -37,6 +37,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Label;
+class RectTransform;
 class SceneObject;
 } // namespace Engine
 
@@ -55,6 +56,11 @@ class IEvent;
 namespace Voskari::UIDomain::Abstraction {
 class IScreenStack;
 } // namespace Voskari::UIDomain::Abstraction
+
+namespace UI::Screen {
+class PerksAtoBUI;
+class PerkVisualIndicator;
+} // namespace UI::Screen
 
 namespace UI::Gameplay {
 
@@ -83,11 +89,16 @@ public:
         Engine::SceneObject* healthObject = nullptr;
         BloodEffect* bloodEffect = nullptr;
         AttackHUD* attackHUD = nullptr;
+        UI::Screen::PerkVisualIndicator* perkVisualIndicator = nullptr;
+        UI::Screen::PerksAtoBUI* perksAtoBUI = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references);
 
     void Initialize(IServiceProvider* serviceProvider) override;
     void Setup() override {}
+    // The HUD image a stat boost flies to: the attack box for attack, the health bar for health, nothing
+    // for the others (the coins fly to the top bar on their own).
+    Engine::RectTransform* GetTransform(Common::Enums::EStatType stat) const;
 
     // What tests and the tutorial read.
     bool IsRollButtonShown() const;
@@ -137,6 +148,8 @@ private:
     Engine::Ref<Engine::SceneObject> _healthObject;
     Engine::Ref<BloodEffect> _bloodEffect;
     Engine::Ref<AttackHUD> _attackHUD;
+    Engine::Ref<UI::Screen::PerkVisualIndicator> _perkVisualIndicator;
+    Engine::Ref<UI::Screen::PerksAtoBUI> _perksAtoBUI;
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;

@@ -11,6 +11,8 @@
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
+#include "game/ui/screen/perk/PerkVisualIndicator.h"
+#include "game/ui/screen/perk/PerksAtoBUI.h"
 
 #include <string>
 
@@ -76,6 +78,42 @@ SceneObject& Banner(SceneObject& root, const char* name, const char* text, Color
     return banner;
 }
 
+// The perk icons, one under the other down the left edge below the attack box (the double shot carries its
+// turns), and the layer the chosen cards' icons fly over, with the screen's centre they start from.
+void AddPerkHud(SceneObject& root, GameplayCanvas::SceneReferences& references)
+{
+    SceneObject& column =
+        Widget(root, "PerkIndicators", Vector2(0.0f, 1.0f), Vector2(70.0f, -720.0f), Vector2(110.0f, 660.0f));
+    const auto icon = [&column](const char* name, const char* sprite, int slot) -> SceneObject& {
+        SceneObject& object =
+            Widget(column, name, Vector2(0.5f, 1.0f), Vector2(0.0f, -55.0f - 110.0f * static_cast<float>(slot)),
+                   Vector2(96.0f, 96.0f));
+        AddImage(object, sprite, Color::White());
+        object.SetActive(false);
+        return object;
+    };
+    UI::Screen::PerkVisualIndicator::Parts parts;
+    parts.extraDiceOneTime = &icon("ExtraDice", "PerkExtraDice", 0);
+    parts.doubleShootStage = &icon("DoubleShoot", "PerkDoubleShot", 1);
+    parts.unseenArrowStage = &icon("UnseenArrow", "PerkKnife", 2);
+    parts.haloArmor = &icon("HaloArmor", "PerkHalo", 3);
+    parts.maxHp = &icon("MaxHp", "PerkMaxHp", 4);
+    parts.hpRegen = &icon("HpRegen", "PerkRegen", 5);
+    SceneObject& counter = Widget(*parts.doubleShootStage, "Counter", Vector2(1.0f, 0.0f), Vector2(-8.0f, 14.0f),
+                                  Vector2(48.0f, 48.0f));
+    parts.doubleShotCounter =
+        &AddLabel(counter, "Label", "", 40.0f, Color(1.0f, 0.9f, 0.3f, 1.0f));
+    auto& indicator = column.AddComponent<UI::Screen::PerkVisualIndicator>();
+    indicator.SetParts(parts);
+    references.perkVisualIndicator = &indicator;
+
+    SceneObject& layer = Widget(root, "PerksAtoB", Vector2(0.5f), Vector2(0.0f), Vector2(1080.0f, 1920.0f));
+    SceneObject& centre = Widget(layer, "ScreenCentre", Vector2(0.5f), Vector2(0.0f), Vector2(10.0f));
+    auto& flights = layer.AddComponent<UI::Screen::PerksAtoBUI>();
+    flights.SetParts(std::string(UI::Screen::PerksAtoBUI::ATOB_ITEM_TEMPLATE), &centre.GetTransform());
+    references.perksAtoBUI = &flights;
+}
+
 } // namespace
 
 GameplayCanvas& GameplayHudBuilder::AddTo(SceneObject& root, Engine::Button& rollButton)
@@ -128,6 +166,8 @@ GameplayCanvas& GameplayHudBuilder::AddTo(SceneObject& root, Engine::Button& rol
     AddLabel(choose, "Label", "TAP A DIE", 48.0f, Color::White());
     choose.SetActive(false);
     references.chooseDiceObject = &choose;
+
+    AddPerkHud(root, references);
 
     // The flash, over everything.
     SceneObject& flash = Widget(root, "BloodEffect", Vector2(0.5f, 0.5f), Vector2(0.0f), Vector2(1080.0f, 1920.0f));

@@ -4,6 +4,8 @@
 //   DamageObject      under it: the sword sign and the attack total; AttackPopups below it for "x v"
 //   YourTurn, EnemyTurn  banners at the top centre (one at a time)
 //   ChooseDice        the dice hint above the roll button (hidden; the dice choice is not offered)
+//   PerkIndicators    down the left edge under the attack: the icons of the active perks (hidden until owned)
+//   PerksAtoB         over the whole canvas: where the chosen cards' icons fly from the centre to the HUD
 //   BloodEffect       a full-screen tint for the damage and heal flashes, over everything, taking no taps
 // The roll button is the scene's own ("RollButton"); the builder gives it the canvas group it hides with.
 #pragma once

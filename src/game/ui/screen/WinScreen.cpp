@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
@@ -46,6 +47,7 @@ void WinScreen::OnInitialized()
         _levelService = GetService<Services::Abstraction::ILevelService>(provider);
         _waveService = GetService<Services::Abstraction::IWaveService>(provider);
         _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(provider);
+        _heroUpgradeService = GetService<Services::Abstraction::IHeroUpgradeService>(provider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(provider);
     }
     if (Engine::Button* button = _continueButton.Get()) {
@@ -82,10 +84,10 @@ void WinScreen::OnShow(Action onClose, bool showAnimation)
     } else if (_rewardCredited) {
         Engine::Log::WarningF("[WinScreen] Stage {0} is already paid; the reward is not credited again", stage + 1);
     }
-    PopulateRewards(_creditedReward);
+    PopulateRewards(stage, _creditedReward);
 }
 
-void WinScreen::PopulateRewards(std::int32_t reward)
+void WinScreen::PopulateRewards(std::int32_t stage, std::int32_t reward)
 {
     _doTweenSequence.Kill();
     _doTweenSequence = Engine::Tweens::NewSequence();
@@ -109,11 +111,53 @@ void WinScreen::PopulateRewards(std::int32_t reward)
                 Engine::Tweens::Scale(transform, 1.0f, SHOW_DURATION).SetEase(Engine::Ease::OutBack));
         }
     }
-    // The upgrade icons of this stage come here once the game has a hero upgrade service.
+    AddUpgradeIcons(stage, list);
     if (Engine::Button* button = _continueButton.Get()) {
         _doTweenSequence.Append(Engine::Tweens::Scale(button->GetTransform(), PLAY_BUTTON_SCALE, SHOW_DURATION)
                                     .SetEase(Engine::Ease::OutBack));
     }
+}
+
+void WinScreen::AddUpgradeIcons(std::int32_t stage, Engine::Transform* list)
+{
+    if (_heroUpgradeService == nullptr || _rewardItemTemplate.empty()) {
+        return;
+    }
+    const std::int64_t unlockedStage = static_cast<std::int64_t>(stage) + 1;
+    for (const Services::Data::HeroUpgrade::HeroUpgradeItem& item : _heroUpgradeService->GetUpgradeItems()) {
+        for (const Services::Data::HeroUpgrade::HeroUpgradeLevel& level : item.Levels) {
+            if (level.MinStage != unlockedStage || level.Icon.empty()) {
+                continue;
+            }
+            const Engine::Sprite* icon = Engine::SpriteLibrary::Shared().Find(level.Icon);
+            if (icon == nullptr) {
+                continue;
+            }
+            auto* reward = Engine::InstancePool::Spawn<RewardItemWin>(
+                _rewardItemTemplate, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), list);
+            if (reward == nullptr) {
+                continue;
+            }
+            Engine::Transform& transform = reward->GetTransform();
+            transform.SetLocalScale(Engine::Vector3(0.0f));
+            transform.SetAsLastSibling();
+            _doTweenSequence.Append(
+                Engine::Tweens::Scale(transform, 1.0f, SHOW_DURATION).SetEase(Engine::Ease::OutBack));
+            reward->SetIcon(icon);
+            _spawnedRewards.emplace_back(reward);
+        }
+    }
+}
+
+std::vector<RewardItemWin*> WinScreen::SpawnedRewards() const
+{
+    std::vector<RewardItemWin*> rewards;
+    for (const Engine::Ref<RewardItemWin>& item : _spawnedRewards) {
+        if (RewardItemWin* reward = item.Get()) {
+            rewards.push_back(reward);
+        }
+    }
+    return rewards;
 }
 
 void WinScreen::ClearRewards()

@@ -4,7 +4,8 @@
 // On show it writes the stage number ("{0}", index + 1) and the full wave bar (" {0}/{1}" with the stage's
 // wave count twice, fill 1), credits the stage reward (coins, announced to the top bar with
 // OnUIItemReachedToTarget) and lays out the rewards as one animation: a 0.7 s wait, the coin reward item
-// scaling in (only for a reward above 0), then the continue button scaling in to 0.75. Continue goes back to
+// scaling in (only for a reward above 0), the icons of the hero upgrade levels this stage unlocks scaling in
+// one after the other, then the continue button scaling in to 0.75. Continue goes back to
 // the main menu (ILevelService::BackToMenu).
 //
 // Rules beyond the names:
@@ -12,9 +13,10 @@
 //    container serves one level, so a stage's win pays once however often the screen is shown. When the
 //    level closes before the win screen can show (the player leaves during the coins' flight), the enemy
 //    manager records the pass and credits the reward itself with CreditStageReward, the same rule.
-//  - The hero upgrades this stage unlocks are listed by the hero upgrade service, which the game does not
-//    have yet; until it does the list holds the coin reward alone, and the continue button always follows
-//    it (it must never stay hidden: it is the only way off this screen).
+//  - The upgrade icons are the levels, in item and level order, whose MinStage is the won stage's number
+//    (index + 1) and whose icon names a sprite of the library. Without a hero upgrade service or an icon
+//    template the list holds the coin reward alone; the continue button follows in every case (it must
+//    never stay hidden: it is the only way off this screen).
 //  - Reward items come from the template-instance pool (templates RewardItemWin / RewardCoinItemWin) and go
 //    back to it when the list is cleared, at the next show.
 #pragma once
@@ -27,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/services/abstraction/ICurrencyService.h"
+#include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/ui/screen/RewardItemWin.h"
@@ -80,6 +83,8 @@ public:
     Engine::Image* FillProgress() const { return _fillProgress.Get(); }
     // The coin reward item on show, or null (no reward, or not yet laid out).
     RewardCoinItemWin* SpawnedCoinReward() const { return _spawnedCoinReward.Get(); }
+    // The upgrade icons on show, in list order (empty before the first show).
+    std::vector<RewardItemWin*> SpawnedRewards() const;
     bool IsRewardCredited() const { return _rewardCredited; }
 
 protected:
@@ -87,7 +92,8 @@ protected:
 
 private:
     void OnContinue();
-    void PopulateRewards(std::int32_t reward);
+    void PopulateRewards(std::int32_t stage, std::int32_t reward);
+    void AddUpgradeIcons(std::int32_t stage, Engine::Transform* list);
     void ClearRewards();
 
     Engine::Ref<Engine::Button> _continueButton;
@@ -101,6 +107,7 @@ private:
     Services::Abstraction::ILevelService* _levelService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
+    Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
 
     std::vector<Engine::Ref<RewardItemWin>> _spawnedRewards;

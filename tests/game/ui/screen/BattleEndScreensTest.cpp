@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/ui/screen/LoseScreen.h"
@@ -291,6 +292,60 @@ TEST_F(BattleEndScreensTest, AWinWithoutARewardShowsNoCoinItemButStillTheContinu
     EXPECT_FLOAT_EQ(screen.ContinueButton()->GetTransform().LocalScale().x, WinScreen::PLAY_BUTTON_SCALE);
 }
 
+// The upgrade catalogue as the win screen reads it: items in order, each level with its stage and icon.
+class UpgradeCatalogue final : public Services::Abstraction::IHeroUpgradeService
+{
+public:
+    std::vector<Services::Data::HeroUpgrade::HeroUpgradeItem> GetUpgradeItems() const override { return items; }
+    std::int32_t GetCurrentLevel(const std::string&) const override { return 0; }
+    Services::Abstraction::HeroUpgradeNextLevelInfo GetNextLevelInfo(const std::string&) const override { return {}; }
+    bool TryUpgrade(const std::string&) override { return false; }
+    std::int32_t GetTotalHpBonus() const override { return 0; }
+    std::int32_t GetTotalAttackBonus() const override { return 0; }
+
+    static Services::Data::HeroUpgrade::HeroUpgradeLevel Level(std::int32_t minStage, std::string icon)
+    {
+        Services::Data::HeroUpgrade::HeroUpgradeLevel level;
+        level.MinStage = minStage;
+        level.Icon = std::move(icon);
+        return level;
+    }
+    std::vector<Services::Data::HeroUpgrade::HeroUpgradeItem> items;
+};
+
+TEST_F(BattleEndScreensTest, WinScreenShowsTheIconsOfTheUpgradeLevelsTheWonStageUnlocksInOrder)
+{
+    UpgradeCatalogue catalogue;
+    catalogue.items.resize(2);
+    // Stage index 2 is the third stage: only levels asking for 3 passed stages and carrying a known icon.
+    catalogue.items[0].Levels = {UpgradeCatalogue::Level(2, "Coin"), UpgradeCatalogue::Level(3, "Tick"),
+                                 UpgradeCatalogue::Level(3, ""), UpgradeCatalogue::Level(3, "NoSuchSprite")};
+    catalogue.items[1].Levels = {UpgradeCatalogue::Level(3, "Coin"), UpgradeCatalogue::Level(4, "Tick")};
+    provider->Add<Services::Abstraction::IHeroUpgradeService>(&catalogue);
+    stages.chosenStage = 2;
+    stages.table[2][0].stagereward = 30;
+    auto& screen = Make<WinScreen>(Templates::BattleEndTemplates::WIN_SCREEN);
+    screen.OnShow({}, false);
+
+    std::vector<std::string> icons;
+    for (UI::Screen::RewardItemWin* item : screen.SpawnedRewards()) {
+        icons.push_back(item->ItemImage()->GetSprite()->name);
+        EXPECT_EQ(item->GetTransform().LocalScale(), Engine::Vector3(0.0f)) << "scaled in by the sequence";
+    }
+    EXPECT_EQ(icons, (std::vector<std::string>{"Tick", "Coin"}));
+    ASSERT_NE(screen.SpawnedCoinReward(), nullptr);
+    EXPECT_EQ(screen.SpawnedCoinReward()->GetTransform().SiblingIndex(), 0u) << "the coins come first";
+
+    world.Step(130); // 0.7 s wait, coins, two icons, the button: 0.3 s each
+    for (UI::Screen::RewardItemWin* item : screen.SpawnedRewards()) {
+        EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(screen.ContinueButton()->GetTransform().LocalScale().x, WinScreen::PLAY_BUTTON_SCALE);
+
+    screen.OnShow({}, false); // shown again: the icons are laid out anew, not added to
+    EXPECT_EQ(screen.SpawnedRewards().size(), 2u);
+}
+
 } // namespace
 
 namespace {
@@ -389,6 +444,21 @@ TEST_F(PerkScreenTest, HomeTilePerkCardGrantsThePerkAndIsNotOfferedAgain)
     Tap(card.CardButton());
     EXPECT_EQ(perks.GetAllowedPerkAbility().size(), 1u);
     EXPECT_NE(perks.GetAllowedPerkAbility().front().PerkType, type);
+}
+
+TEST_F(PerkScreenTest, TheCardScreenAnimatesWhileTheHomeTilePausesTheGame)
+{
+    auto& screen = Make<UI::Screen::PerkScreen>(Templates::BattleEndTemplates::PERK_SCREEN);
+    Engine::Animator* animator = screen.ScreenAnimator();
+    ASSERT_NE(animator, nullptr);
+    Engine::Time::SetTimeScale(0.0f);
+    screen.SetData(true);
+    ASSERT_EQ(ShownCards(screen), 2);
+    EXPECT_TRUE(animator->IsInState(UI::Screen::PerkScreen::SHOW_STATE));
+    world.Step(10);
+    EXPECT_NEAR(animator->StateTime(), 0.2f, 1e-4f);
+    world.Step(15);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "the cards are in";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/managements/gameplay/dice/DiceSumFlyText.h"
 #include "game/managements/gameplay/dice/RiggedDice.h"
 #include "game/services/abstraction/ILocationService.h"
+#include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
@@ -59,6 +60,7 @@ void DiceManager::Initialize(IServiceProvider* serviceProvider)
         _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
         _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
         _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
+        _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     }
     colors = _highlightColors;
     _rerollRemaining = MAX_REROLL;
@@ -158,7 +160,9 @@ Engine::Routine DiceManager::ThrowRoutine()
     _diceValues.clear();
     _thorwedInformation.clear();
     _hasSelectedThisRoll = false;
-    // The perk service hears of the roll here once perks are part of the battle.
+    if (_perkService != nullptr) {
+        _perkService->OnDiceRolled();
+    }
     const bool firstStage = _waveService != nullptr && _waveService->ChoosedStage() == 0;
     _currentDices = {_dice1, _dice2};
 

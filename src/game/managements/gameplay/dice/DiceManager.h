@@ -6,6 +6,10 @@
 // 0.4 s later, which doubles the action tiles), flies the sum to the interface and hands the sum to the
 // turn loop (_onDiceClicked), all in the call of the second landing.
 //
+// Each throw tells the perk service (when there is one) that the dice are rolled, once, before the faces
+// are drawn: that spends a use of the one-time extra-dice perk. The battle throws two dice whatever the
+// perk service's dice count says; the count is only shown by the perk indicators.
+//
 // Order within one throw: OnDiceStopped once per die, then OnShowHighlight once, then the double effect,
 // the fly text and the hand-over. A roll pressed while the throw routine runs is ignored. A tap on the
 // outlined tile after the dice have landed plays the click sound and stops the hints, nothing else.
@@ -35,6 +39,7 @@ class SceneObject;
 
 namespace Services::Abstraction {
 class ILocationService;
+class IPerkService;
 class IWaveService;
 } // namespace Services::Abstraction
 
@@ -161,6 +166,7 @@ private:
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
+    Services::Abstraction::IPerkService* _perkService = nullptr; // null: a battle without perks
 
     DiceClicked _onDiceClicked;
     CanSelectDice _canSelectDice;

@@ -1,6 +1,12 @@
 #include "game/ui/screen/perk/PerkItemUI.h"
 
+#include "engine/anim/InstancePool.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/common/Numeric.h"
+#include "game/managements/gameplay/board/TileBase.h"
+#include "game/systems/audio/IAudioEffect.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/services/core/PerkService.h"
@@ -51,6 +57,7 @@ void PerkItemUI::Initialize(IServiceProvider* provider)
         _tileService = GetService<Services::Abstraction::ITileService>(provider);
         _analytics = GetService<IGameAnalyticService>(provider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(provider);
+        _audioEffect = GetService<System::Audio::IAudioEffect>(provider);
     }
     if (Engine::Button* button = _button.Get()) {
         button->OnClick().AddListener(Engine::Delegate<void()>(this, &PerkItemUI::Action));
@@ -106,6 +113,24 @@ void PerkItemUI::ResetData()
     _onComplete = nullptr;
 }
 
+void PerkItemUI::ShowPlacedTile(Managements::Gameplay::TileBase& tile)
+{
+    Engine::Transform& transform = tile.GetTransform();
+    if (Engine::SceneObject* particle = Engine::InstancePool::Spawn(
+            CHANGE_TILE_ACTION_PARTICLE, transform.Position(), Engine::Math::Identity(), nullptr)) {
+        if (auto* effect = particle->GetComponent<Engine::ParticleEffect>()) {
+            effect->Play();
+        }
+        Engine::InstancePool::Despawn(*particle, PARTICLE_LIFETIME, true);
+    }
+    Engine::Tweens::Kill(transform);
+    transform.SetLocalScale(Engine::Vector3(0.0f));
+    Engine::Tweens::Scale(transform, 1.0f, TILE_SCALE_DURATION).SetEase(Engine::Ease::OutBack);
+    if (_audioEffect != nullptr) {
+        _audioEffect->PlaySound({System::Audio::EGameplayAudio::OnChangeTileAction});
+    }
+}
+
 void PerkItemUI::Action()
 {
     std::string first;
@@ -114,7 +139,10 @@ void PerkItemUI::Action()
         const Managements::Gameplay::ETileType type = _slot.tile->TileType;
         if (_tileService != nullptr) {
             if (Managements::Gameplay::ITileCreator* creator = _tileService->TileCreator()) {
-                creator->SetAnActionTile(Managements::Gameplay::TilesData(_value, type));
+                if (Managements::Gameplay::TileBase* tile =
+                        creator->SetAnActionTile(Managements::Gameplay::TilesData(_value, type))) {
+                    ShowPlacedTile(*tile);
+                }
             }
         }
         first = "ChooseEnhancement";

@@ -1,6 +1,8 @@
 // PerkItemUI: one card of the card screen. It shows a catalogue entry (a perk, a stat or a tile card) with
 // its value and applies it when its button is tapped:
-//  - tile card: the board's tile creator places an action tile of that kind and value;
+//  - tile card: the board's tile creator places an action tile of that kind and value; the placed tile
+//    scales in from 0 to 1 over 0.6 s (out-back), a pooled "ChangeTileActionParticle" bursts over it (back
+//    to the pool after 1 s of real time) and the OnChangeTileAction sound plays;
 //  - stat card: OnChooseStatPerk (stat, the value cut to an integer), which the hero applies;
 //  - perk card: OnPerkAbilityChoosed (perk), then ApplyPerk on the perk service.
 // Then the completion runs (the screen's Close) and last the design event (the two analytics names).
@@ -19,6 +21,14 @@
 #include "game/ui/screen/perk/PerkCardDeal.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/event_system/abstraction/IEvent.h"
+
+namespace System::Audio {
+class IAudioEffect;
+} // namespace System::Audio
+
+namespace Managements::Gameplay {
+class TileBase;
+} // namespace Managements::Gameplay
 
 #include <functional>
 #include <string>
@@ -49,6 +59,10 @@ public:
     void ResetData();
     void Action();
 
+    static constexpr std::string_view CHANGE_TILE_ACTION_PARTICLE = "ChangeTileActionParticle";
+    static constexpr float TILE_SCALE_DURATION = 0.6f;
+    static constexpr float PARTICLE_LIFETIME = 1.0f;
+
     // "{value}" in the text replaced by the value (a whole value without decimals).
     static std::string GetFormattedText(const std::string& text, float value);
 
@@ -59,6 +73,8 @@ public:
     Engine::Button* CardButton() const { return _button.Get(); }
 
 private:
+    void ShowPlacedTile(Managements::Gameplay::TileBase& tile);
+
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _abilityImage;
     Engine::Ref<Engine::Image> _backgroundImage;
@@ -74,6 +90,7 @@ private:
     Services::Abstraction::ITileService* _tileService = nullptr;
     IGameAnalyticService* _analytics = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    System::Audio::IAudioEffect* _audioEffect = nullptr;
 };
 
 } // namespace UI::Screen

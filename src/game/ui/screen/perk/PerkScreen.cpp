@@ -21,6 +21,9 @@ void PerkScreen::SetPerkItems(const std::array<PerkItemUI*, MAX_PERK_COUNT>& ite
 void PerkScreen::OnInitialized()
 {
     BaseScreenItem::OnInitialized();
+    if (Engine::Animator* animator = _animator.Get()) {
+        animator->SetUpdateMode(Engine::AnimatorUpdateMode::Unscaled);
+    }
     _screenStack = ScreenHandler();
     if (IServiceProvider* provider = ServiceProvider()) {
         _tileService = GetService<Services::Abstraction::ITileService>(provider);
@@ -74,6 +77,9 @@ void PerkScreen::SetData(bool showPerk)
                                    Engine::Random::Shared());
     }
 
+    if (Engine::Animator* animator = _animator.Get()) {
+        animator->Play(SHOW_STATE);
+    }
     bool anyCard = false;
     const Engine::Ref<PerkScreen> self(this);
     for (std::size_t i = 0; i < MAX_PERK_COUNT; ++i) {

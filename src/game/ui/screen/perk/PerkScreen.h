@@ -9,9 +9,12 @@
 // from the home tile this puts the time scale back to 1, so a tile with nothing to offer never freezes the
 // battle. Close broadcasts OnCloseAbilityScreen and OnPerkChosen, sets the time scale to 1, resets
 // ShouldShowPerk to true and closes the screen through the screen stack.
+// The screen's animator (scene data: its "Show" state plays each time the cards are dealt) is switched to
+// unscaled time when the screen is initialised, so it animates while the home tile pauses the game.
 // The card buttons are named "PerkCard1" to "PerkCard3" (slot order), so a script can pick one.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Ref.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/ITileService.h"
@@ -31,12 +34,15 @@ class PerkScreen final : public Voskari::UIDomain::Core::BaseScreenItem
 public:
     static constexpr std::string_view SCREEN_NAME = "PerkScreen";
     static constexpr std::size_t MAX_PERK_COUNT = PerkCardDeal::MAX_PERK_COUNT;
+    static constexpr std::string_view SHOW_STATE = "Show";
 
     std::string ScreenName() const override { return std::string(SCREEN_NAME); }
     bool HasBlackScreen() const override { return false; }
 
     // Scene set-up: the three cards, in slot order.
     void SetPerkItems(const std::array<PerkItemUI*, MAX_PERK_COUNT>& items);
+    void SetAnimator(Engine::Animator* animator) { _animator = Engine::Ref<Engine::Animator>(animator); }
+    Engine::Animator* ScreenAnimator() const { return _animator.Get(); }
 
     void OnInitialized() override;
     void OnShow(Action onClose, bool showAnimation) override;
@@ -53,6 +59,7 @@ private:
     float ValueOf(const PerkCardSlot& slot);
 
     std::array<Engine::Ref<PerkItemUI>, MAX_PERK_COUNT> _perkItems;
+    Engine::Ref<Engine::Animator> _animator;
     bool _shouldShowPerk = true;
 
     Services::Abstraction::ITileService* _tileService = nullptr;

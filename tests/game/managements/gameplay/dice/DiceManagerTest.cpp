@@ -6,6 +6,7 @@
 #include "game/managements/gameplay/board/TileBase.h"
 #include "game/managements/gameplay/dice/RiggedDice.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "game/services/core/PerkService.h"
 #include "support/BoardTestScene.h"
 
 #include <algorithm>
@@ -172,6 +173,28 @@ TEST_F(DiceManagerTest, TheTargetTileTakesTheColourOfItsDieAndLosesItAtTheNextRo
     EventExtension::BroadcastEvent<EEventType::OnRollButtonClicked>(scene.events);
     EXPECT_FALSE(tile->IsColliderOn());
     EXPECT_TRUE(manager->ThorwedInformation().empty());
+}
+
+TEST_F(DiceManagerTest, EachThrowSpendsOneUseOfTheExtraDicePerkAndStillThrowsTwoDice)
+{
+    Services::Core::PerkService perks(&scene.waves, &scene.events, nullptr, nullptr);
+    scene.provider->Add<Services::Abstraction::IPerkService>(&perks);
+    perks.ApplyPerk(Common::Enums::EPerkType::ExtraDiceOneTime);
+    int perkUpdates = 0;
+    EventExtension::ListenToEvent<EEventType::OnPerkChosen>(
+        scene.events, EventExtension::Handler<EEventType::OnPerkChosen>([&perkUpdates] { ++perkUpdates; }));
+    scene.waves.chosenStage = 2;
+    Start();
+
+    const int expectedCounts[] = {3, 3, 2, 2};
+    for (int roll = 0; roll < 4; ++roll) {
+        perkUpdates = 0;
+        Roll();
+        EXPECT_EQ(perks.GetDiceCount(2), expectedCounts[roll]) << "after roll " << roll + 1;
+        EXPECT_EQ(perkUpdates, roll < 3 ? 1 : 0) << "one use spent per throw, while uses remain";
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("stopped"); }),
+                  2);
+    }
 }
 
 } // namespace
