@@ -101,13 +101,14 @@ protected:
         return flights->Owner().GetComponentInChildren<UI::Screen::AtoBItemUI>();
     }
 
-    Engine::Testing::CoreTestWorld world;
     Voskari::EventDomain::Core::EventSystem bus;
     BattleTest::FakeWaveService waves;
     BattleTest::FakeHeroService heroes;
     Services::Data::AbilityDataCollection catalogue;
     Services::Core::PerkService perks{&waves, &bus, &heroes, nullptr};
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
+    // After the services, so that it goes first: the HUD's listeners leave the bus before it goes.
+    Engine::Testing::CoreTestWorld world;
     UI::Gameplay::GameplayCanvas* canvas = nullptr;
     PerkVisualIndicator* indicator = nullptr;
     UI::Screen::PerksAtoBUI* flights = nullptr;
