@@ -12,6 +12,7 @@
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -32,6 +33,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::Register(scene.GetWorld());
     // The hero, the turn loop's effects and the battle's stacked screen.
     Templates::HeroTemplates::Register(scene.GetWorld());
+    // The top bar's flying coin and the toast view.
+    Templates::TopBarTemplates::Register(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
     startupObject.AddComponent<Managements::Core::MainManager>();
     startupObject.AddComponent<Managements::Core::UIManager>();
