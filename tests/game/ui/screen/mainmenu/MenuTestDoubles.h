@@ -109,8 +109,8 @@ public:
     std::int32_t ChoosedStage() const override { return chosen; }
     void SetChoosedStage(std::int32_t stage) override { chosen = stage; }
     std::int32_t PassedStage() const override { return passed; }
-    std::int32_t PassedWavesCount() const override { return 0; }
-    std::int32_t CurrentWave() const override { return 1; }
+    std::int32_t PassedWavesCount() const override { return passedWaves; }
+    std::int32_t CurrentWave() const override { return passedWaves + 1; }
     std::int32_t LastDefeatedWave() const override { return 0; }
     void AddWave() override {}
     bool IsLastWave() const override { return false; }
@@ -143,6 +143,7 @@ public:
     StageTable table;
     std::int32_t chosen = 0;
     std::int32_t passed = 0;
+    std::int32_t passedWaves = 0;
     Journal journal;
 };
 
