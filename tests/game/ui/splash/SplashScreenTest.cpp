@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -198,6 +199,18 @@ TEST_F(SplashScreenTest, ThePercentMirrorsTheBarCutTowardZeroAndAHintIsShown)
         EXPECT_EQ(percent->Owner().GetComponent<Engine::Label>()->Text(), text);
     }
     EXPECT_FALSE(hint->Owner().GetComponent<Engine::Label>()->Text().empty()) << "a hint from the content";
+}
+
+TEST_F(SplashScreenTest, MissingHintsAreLoggedAndTheSplashStillEndsAtTheMinimumTime)
+{
+    Engine::LogCapture log;
+    SplashScreen& splash = Templates::SplashTemplates::AddSplash(world.GetWorld(), "NoSuchSplashHints");
+    EXPECT_TRUE(log.Contains("NoSuchSplashHints could not be loaded"));
+    splash.Initialize(provider.get());
+    MenuShown();
+    StepSeconds(4.6f);
+    EXPECT_TRUE(endFrame.has_value());
+    EXPECT_TRUE(splash.Owner().GetTransform().Find("Hint")->Owner().GetComponent<Engine::Label>()->Text().empty());
 }
 
 } // namespace
