@@ -30,6 +30,8 @@ using UI::Screen::Upgrade::UpgradeItemPopup;
 // Where the preview stands: far above the board, behind every battle camera that looks down on it.
 constexpr Vector3 PREVIEW_POSITION{0.0f, 5000.0f, 0.0f};
 constexpr Color PREVIEW_BACKGROUND{0.16f, 0.19f, 0.29f, 1.0f};
+// Below the menu's top bar (coin counter and settings), which lies over the top of the page.
+constexpr float TOTALS_FROM_TOP = 230.0f;
 constexpr Color TEXT_DARK{0.13f, 0.14f, 0.2f, 1.0f};
 constexpr Color TEXT_GREEN{0.45f, 0.92f, 0.5f, 1.0f};
 
@@ -111,7 +113,7 @@ Engine::Label& Total(Engine::SceneObject& page, std::string name, std::string_vi
                      Engine::SceneObject*& widget)
 {
     Engine::SceneObject& plate =
-        Picture(page, name, "UpgradeStatPlate", TOP, Vector2(x, -150.0f), Vector2(400.0f, 130.0f)).Owner();
+        Picture(page, name, "UpgradeStatPlate", TOP, Vector2(x, -TOTALS_FROM_TOP), Vector2(400.0f, 130.0f)).Owner();
     Picture(plate, "Icon", sprite, CENTER, Vector2(-120.0f, 0.0f), Vector2(100.0f, 100.0f));
     widget = &plate;
     return Text(plate, "Value", "0", CENTER, Vector2(50.0f, 0.0f), Vector2(240.0f, 110.0f), 68.0f);
@@ -239,13 +241,12 @@ Engine::SceneObject& UpgradeTemplates::AddUpgradeHeroPage(Engine::SceneObject& p
     Stretch(page);
     page.SetActive(false);
 
-    Text(page, "Title", "Hero", TOP, Vector2(0.0f, -45.0f), Vector2(600.0f, 80.0f), 64.0f);
     UpgradeHeroScreen::Parts parts;
     parts.totalHpText = &Total(page, "Health", "Health", -220.0f, parts.healthObject);
     parts.totalAttackText = &Total(page, "Attack", "Attack", 220.0f, parts.attackObject);
 
     Engine::SceneObject& frame =
-        Picture(page, "HeroPreviewFrame", "UpgradePreviewFrame", CENTER, Vector2(0.0f, 90.0f), Vector2(660.0f, 660.0f))
+        Picture(page, "HeroPreviewFrame", "UpgradePreviewFrame", CENTER, Vector2(0.0f, 40.0f), Vector2(660.0f, 660.0f))
             .Owner();
     Engine::SceneObject& imageObject = Child(frame, "HeroPreviewImage");
     auto& image = imageObject.AddComponent<Engine::RawImage>();
