@@ -14,6 +14,7 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/MenuTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
@@ -75,6 +76,7 @@ protected:
         Templates::BattleTemplates::Register(_world.GetWorld());
         Templates::BattleEndTemplates::Register(_world.GetWorld());
         Templates::HeroTemplates::Register(_world.GetWorld());
+        Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
     }
 
