@@ -186,15 +186,14 @@ TEST_F(UpgradeHeroScreenTest, PurchasesInOneVisitAnnounceEachButRefreshThePageOn
     const UpgradeButtonEntry& weapon = EntryOf(screen, "weapon");
     EXPECT_EQ(screen.TotalAttackText()->Text(), "5");
     EXPECT_EQ(screen.TotalHpText()->Text(), "100");
+    journal.clear();
     Tap(weapon.Button.Get());
     UpgradeItemPopup& popup = *screen.Popup();
-    journal.clear();
-
     Tap(popup.UpgradeActionButton());
     Tap(popup.UpgradeActionButton());
-    EXPECT_EQ(journal, (Journal{"upgraded", "panel opened 20", "ui sound 9", "upgraded", "panel opened 20",
-                                "ui sound 9"}))
-        << "the second refresh is at the top level: its own price, and MAX";
+    EXPECT_EQ(journal, (Journal{"panel opened 10", "upgraded", "panel opened 20", "ui sound 9", "upgraded",
+                                "panel opened 20", "ui sound 9"}))
+        << "the last refresh is at the top level: that level's own price, and MAX";
     EXPECT_EQ(currency->GetCurrency(ECurrencyType::Coin), 0);
     EXPECT_EQ(upgrades->GetCurrentLevel("weapon"), 2);
     EXPECT_EQ(popup.PriceText()->Text(), "MAX");
