@@ -13,6 +13,7 @@
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
 
@@ -38,6 +39,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::TopBarTemplates::Register(scene.GetWorld());
     // The main menu's screen and its pooled stage card.
     Templates::MenuTemplates::Register(scene.GetWorld());
+    // The splash, over everything until it ends (a copy built by a reload removes itself).
+    Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
     startupObject.AddComponent<Managements::Core::MainManager>();
     startupObject.AddComponent<Managements::Core::UIManager>();

@@ -52,16 +52,18 @@ void SplashScreen::Initialize(Voskari::DependencyInjection::Abstraction::IServic
     if (_event != nullptr) {
         EventExtension::ListenToEvent<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
     }
-    _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
-    _updateTask = GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(serviceProvider);
+    _taskRunner = Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner>(
+        GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider));
+    _updateTask = Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask>(
+        GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(serviceProvider));
     Engine::Routine routine = SetupProject(Engine::Ref<SplashScreen>(this));
-    if (_taskRunner != nullptr) {
-        _taskRunner->StartCoroutineTask(std::move(routine));
+    if (auto* taskRunner = _taskRunner.Get()) {
+        taskRunner->StartCoroutineTask(std::move(routine));
     } else {
         StartRoutine(std::move(routine));
     }
-    if (_updateTask != nullptr) {
-        _updateTask->RegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
+    if (auto* updateTask = _updateTask.Get()) {
+        updateTask->RegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
     }
     ActivateRandomHint();
 }
@@ -125,8 +127,8 @@ bool SplashScreen::EndSplash()
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::OnSplashEnd>(*_event);
     }
-    if (_updateTask != nullptr) {
-        _updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
+    if (auto* updateTask = _updateTask.Get()) {
+        updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
     }
     // Without a tutorial service there is no first-launch tutorial: every launch is a later launch.
     return _tutorialService != nullptr && !_tutorialService->IsAnyTutorialShowed();
@@ -137,8 +139,8 @@ void SplashScreen::Release()
     if (_event != nullptr) {
         EventExtension::RemoveEventListener<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
     }
-    if (_updateTask != nullptr && !_ended) {
-        _updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
+    if (auto* updateTask = _updateTask.Get(); updateTask != nullptr && !_ended) {
+        updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
     }
     _event = nullptr;
     _taskRunner = nullptr;

@@ -85,8 +85,9 @@ private:
     Engine::Ref<Engine::Label> _hintText;
     static Engine::Ref<SplashScreen> _instance;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
-    Voskari::TaskDomain::Abstraction::IUpdateTask* _updateTask = nullptr;
+    // The scheduler is a scene component of the first scene, which may go before this object: kept by handle.
+    Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> _taskRunner;
+    Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask> _updateTask;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     bool _isGameStarted = false;

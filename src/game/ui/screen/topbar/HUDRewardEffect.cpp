@@ -75,7 +75,8 @@ void HUDRewardEffect::OnInitialized(Voskari::DependencyInjection::Abstraction::I
     }
     _providerHold = serviceProvider->weak_from_this().lock();
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
-    _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
+    _taskRunner = Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner>(
+        GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider));
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -121,8 +122,8 @@ void HUDRewardEffect::OnGetResource(ECurrencyType type, std::int32_t count, Engi
     const std::uint64_t flightId = _nextFlightId++;
     _remainingCoinsToReach[flightId] = static_cast<std::int32_t>(amounts.size());
     Engine::Routine routine = Flight(Engine::Ref<HUDRewardEffect>(this), flightId, std::move(amounts), SpawnPoint(source));
-    if (_taskRunner != nullptr) {
-        _taskRunner->StartCoroutineTask(std::move(routine));
+    if (auto* taskRunner = _taskRunner.Get()) {
+        taskRunner->StartCoroutineTask(std::move(routine));
     } else {
         StartRoutine(std::move(routine));
     }

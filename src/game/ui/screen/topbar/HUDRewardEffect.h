@@ -102,7 +102,8 @@ private:
     std::uint64_t _nextFlightId = 1;
 
     System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
+    // The scheduler is a scene component: kept by handle.
+    Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> _taskRunner;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
