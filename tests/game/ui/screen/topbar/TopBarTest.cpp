@@ -1,11 +1,14 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/ui/screen/topbar/HUD.h"
 #include "game/ui/screen/topbar/HUDItem.h"
 #include "game/ui/screen/topbar/HUDRewardEffect.h"
+#include "game/ui/screen/topbar/NotificationPopup.h"
 #include "support/BattleTestDoubles.h"
 #include "support/CoreTestWorld.h"
 #include "support/TopBarTestDoubles.h"
@@ -181,6 +184,35 @@ TEST_F(TopBarTest, CoinsThatCannotFlyStillLandSoTheFlightEnds)
     EXPECT_EQ(allReached, 1);
     effect->Owner().SetActive(true);
     EXPECT_TRUE(HUDRewardEffect::AnyListening(world.GetWorld()));
+}
+
+TEST_F(TopBarTest, TheToastViewShowsItsTextOnTopAndItsIconOnlyWithASprite)
+{
+    Engine::SceneObject& canvas = world.GetWorld().CreateObject("ScreenCanvas");
+    Engine::SceneObject* first = Engine::Resources::Instantiate(Templates::TopBarTemplates::TOAST_PREFAB, &canvas.GetTransform());
+    Engine::SceneObject* second = Engine::Resources::Instantiate(Templates::TopBarTemplates::TOAST_PREFAB, &canvas.GetTransform());
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    auto* toast = first->GetComponentInChildren<UI::Screen::TopBar::NotificationPopup>(true);
+    ASSERT_NE(toast, nullptr);
+    Voskari::UIDomain::Abstraction::IToastItem& item = *toast;
+    item.Initialization();
+    EXPECT_FALSE(item.Activation());
+
+    item.SetPosition(Engine::Vector2(0.0f, 300.0f));
+    item.SetData("Not enough coins");
+    EXPECT_TRUE(item.Activation());
+    EXPECT_EQ(toast->Context(), "Not enough coins");
+    EXPECT_EQ(item.Position(), Engine::Vector2(0.0f, 300.0f));
+    EXPECT_EQ(first->GetTransform().SiblingIndex(), 1u) << "moved over the other toast";
+    Engine::Transform* icon = first->GetTransform().Find("Root/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->Owner().ActiveSelf());
+    toast->SetData("Level up", "Coin");
+    EXPECT_TRUE(icon->Owner().ActiveSelf());
+    toast->SetData("Saved", "");
+    EXPECT_FALSE(icon->Owner().ActiveSelf()) << "no sprite, no icon";
+    item.SetActivation(false);
+    EXPECT_FALSE(item.Activation());
 }
 
 } // namespace
