@@ -23,15 +23,17 @@ void ScrollingUIBackground::Initialize(IServiceProvider* serviceProvider)
                                         : std::make_shared<Engine::Material>();
         image->SetMaterial(_runtimeMat);
     }
-    if (serviceProvider == nullptr || _updateTask != nullptr) {
+    if (serviceProvider == nullptr || _registered) {
         return;
     }
     _providerHold = serviceProvider->weak_from_this().lock();
-    _updateTask = Voskari::DependencyInjection::Extensions::GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(
-        serviceProvider);
-    if (_updateTask != nullptr) {
-        _updateTask->RegisterUpdateTask(
+    _updateTask = Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask>(
+        Voskari::DependencyInjection::Extensions::GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(
+            serviceProvider));
+    if (auto* updateTask = _updateTask.Get()) {
+        updateTask->RegisterUpdateTask(
             Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &ScrollingUIBackground::UpdateOffset));
+        _registered = true;
     }
 }
 
@@ -50,11 +52,12 @@ void ScrollingUIBackground::UpdateOffset()
 
 void ScrollingUIBackground::OnDestroy()
 {
-    if (_updateTask != nullptr) {
-        _updateTask->UnRegisterUpdateTask(
+    if (auto* updateTask = _updateTask.Get(); updateTask != nullptr && _registered) {
+        updateTask->UnRegisterUpdateTask(
             Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &ScrollingUIBackground::UpdateOffset));
-        _updateTask = nullptr;
     }
+    _registered = false;
+    _updateTask = nullptr;
     _providerHold.reset();
 }
 

@@ -40,7 +40,9 @@ private:
     Engine::Ref<Engine::Image> _image;
     std::shared_ptr<Engine::Material> _runtimeMat;
     Engine::Vector2 _offset{0.0f};
-    Voskari::TaskDomain::Abstraction::IUpdateTask* _updateTask = nullptr;
+    // By handle: the update lists belong to a scene component that the world may destroy first.
+    Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask> _updateTask;
+    bool _registered = false;
     // Keeps the container alive while this object lives, when it is shared.
     std::shared_ptr<IServiceProvider> _providerHold;
 };
