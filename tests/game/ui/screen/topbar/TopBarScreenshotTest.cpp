@@ -55,6 +55,10 @@ TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonA
 #else
     const fs::path shot = Testing::FreshShotPath("morvessa-top-bar.png");
     {
+        // Before the world, so that the top bar's objects let go of them before they go.
+        Voskari::EventDomain::Core::EventSystem bus;
+        BattleTest::FakeCurrencyService currency;
+        currency.balances[Common::Enums::ECurrencyType::Coin] = 1250;
         Engine::World world;
         world.MakeCurrent();
         auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa top bar"));
@@ -75,9 +79,6 @@ TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonA
         ScreensTest::GivenUIConfig resources(config);
         ScreensTest::RecordingHandler handler;
         Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
-        Voskari::EventDomain::Core::EventSystem bus;
-        BattleTest::FakeCurrencyService currency;
-        currency.balances[Common::Enums::ECurrencyType::Coin] = 1250;
         auto provider = GameTest::GivenServices::Make();
         provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&bus);
         provider->Add<Services::Abstraction::Economy::ICurrencyService>(&currency);
