@@ -160,8 +160,7 @@ void MainMenuScreen::PopulateAreas()
         for (std::int32_t key = 0; key < count; ++key) {
             const auto rows = stages.find(key);
             if (rows == stages.end()) {
-                Engine::Log::ErrorF("The stage table has no stage {0}; the {1} stage(s) after it are not offered",
-                                    key, count - key);
+                Engine::Log::ErrorF("The stage table has no stage {0}; the stages after it are not offered", key);
                 break;
             }
             AreaData area;

@@ -61,12 +61,13 @@ protected:
     }
 
     MenuTest::Journal journal;
-    Engine::Testing::CoreTestWorld world;
     MenuTest::Stages stages;
     MenuTest::Levels levels{journal};
     MenuTest::Screens screens{journal};
     MenuTest::TemplatePool pool;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
+    // Last, so that it goes first.
+    Engine::Testing::CoreTestWorld world;
     Engine::SceneObject* container = nullptr;
     Engine::Button* back = nullptr;
     AreaMenuScreen* screen = nullptr;

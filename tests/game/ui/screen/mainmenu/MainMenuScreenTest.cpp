@@ -96,8 +96,6 @@ protected:
     bool Has(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
 
     MenuTest::Journal journal;
-    Engine::Testing::CoreTestWorld world;
-    Engine::Transform* cards = nullptr; // the cards' parent
     MenuTest::Stages stages;
     MenuTest::Wallet wallet;
     MenuTest::Levels levels{journal};
@@ -105,6 +103,9 @@ protected:
     MenuTest::TemplatePool pool;
     Voskari::EventDomain::Core::EventSystem events;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
+    // Last, so that it goes first: the menu leaves the bus when the world destroys it.
+    Engine::Testing::CoreTestWorld world;
+    Engine::Transform* cards = nullptr; // the cards' parent
 };
 
 TEST_F(MainMenuScreenTest, EachStageIsACardInKeyOrderWithItsStateNameAndEnemiesAndPlayStartsTheCurrentOne)

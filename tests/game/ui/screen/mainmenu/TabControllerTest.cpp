@@ -107,13 +107,14 @@ protected:
         return controller;
     }
 
-    Engine::Testing::CoreTestWorld world;
     MenuTest::Upgrades upgrades;
     MenuTest::Wallet wallet;
     MenuTest::Stages stages;
     MenuTest::Tutorial tutorial;
     std::vector<PageScreen*> screens;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
+    // Last, so that it goes first.
+    Engine::Testing::CoreTestWorld world;
 };
 
 TEST_F(TabControllerTest, TheUpgradePageIsTheOneWhoseScreenIsTheUpgradeScreenAndEveryScreenIsInitialisedOnce)
