@@ -4,7 +4,7 @@
 # the weapon's next level with the coins the stage paid (what the same seed holds without the purchase, less
 # the price). The program is then started again on the same data folder: the saved balance, the passed stage
 # and the upgrade level must be read back (the second run's menu offers stage 2, whose Play starts stage 2 with the balance and level
-# unchanged), and the battle's settings lead back to the menu.
+# unchanged: its Play is tapped, not pressed), and the battle's settings lead back to the menu.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 . "$(dirname "$0")/menu_prologue.sh"
@@ -51,7 +51,10 @@ battle() {
 } >"$first"
 
 {
-    menu_prologue
+    # Play taken by a tap on its place (screen pixels from the bottom left), through the first scene's event
+    # system, as a mouse click would be.
+    echo "wait PlayButton 1000"
+    echo "tap 650 510"
     echo "step 100"
     # The battle's settings lead back to the menu too.
     echo "press HUDSettingButton"
