@@ -3,8 +3,9 @@
 # stage 1 won, Continue back to the menu, and there the upgrade-hero button opens the upgrade tab, which buys
 # the weapon's next level with the coins the stage paid (what the same seed holds without the purchase, less
 # the price). The program is then started again on the same data folder: the saved balance, the passed stage
-# and the upgrade level must be read back (the second run's menu offers stage 2, whose Play starts stage 2 with the balance and level
-# unchanged: its Play is tapped, not pressed), and the battle's settings lead back to the menu.
+# and the upgrade level must be read back (the second run's menu offers stage 2, whose Play, tapped rather
+# than pressed, starts stage 2 with the balance and level unchanged), and the battle's settings lead back to
+# the menu.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 . "$(dirname "$0")/menu_prologue.sh"
