@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Battle rolls: headless runs with fixed seeds go from start-up straight to the battle of stage 1 and press
+# Battle rolls: headless runs with fixed seeds go from start-up through the main menu (its Play) to the
+# battle of stage 1 and press
 # the roll button (a press while the button is not offered does nothing) until ten throws have been
 # checked. For each throw the log's line must show two faces that add up to the sum, a sum of 2 to 12,
 # and the outlined tile the walk of the sum reaches from where the last walk ended (from the home tile at
@@ -10,6 +11,7 @@
 # no roll button because the won level is being replaced ends that run's script, which is expected then.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
+. "$(dirname "$0")/menu_prologue.sh"
 
 exe="$1"
 data="$2"
@@ -26,6 +28,7 @@ for seed in $(seq 7 30); do
     log="$run/rolls.log"
     script="$run/rolls.script"
     {
+        menu_prologue
         echo "step 60"
         for _ in $(seq 8); do
             echo "press RollButton"

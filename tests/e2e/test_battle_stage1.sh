@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A whole battle: a headless run with a fixed seed goes from start-up straight to the battle of stage 1 and
+# A whole battle: a headless run with a fixed seed goes from start-up through the main menu (its Play) to the
+# battle of stage 1 and
 # presses the roll button every 150 frames (a press while the button is not offered does nothing) until
 # well after the stage has ended, then quits. The stage must be won: its passing and the coins are in the
 # saved files, and analytics.jsonl holds the progression Start and Complete of stage 1, wave 1 (both
@@ -7,6 +8,7 @@
 # lines (their wall-clock stamps aside) and the same log (time stamps and the process id aside).
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
+. "$(dirname "$0")/menu_prologue.sh"
 
 exe="$1"
 data="$2"
@@ -15,8 +17,9 @@ mkdir -p "$data"
 script="$data/battle.script"
 
 {
+    menu_prologue
     echo "step 60"
-    for _ in $(seq 8); do
+    for _ in $(seq 16); do
         echo "press RollButton"
         echo "step 150"
         echo "trypress PerkCard1"

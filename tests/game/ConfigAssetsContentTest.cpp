@@ -14,7 +14,9 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/MenuTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
 #include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
@@ -74,6 +76,8 @@ protected:
         Templates::BattleTemplates::Register(_world.GetWorld());
         Templates::BattleEndTemplates::Register(_world.GetWorld());
         Templates::HeroTemplates::Register(_world.GetWorld());
+        Templates::MenuTemplates::Register(_world.GetWorld());
+        Templates::TopBarTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.

@@ -11,7 +11,10 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/MenuTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/SplashTemplates.h"
+#include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -32,6 +35,12 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::Register(scene.GetWorld());
     // The hero, the turn loop's effects and the battle's stacked screen.
     Templates::HeroTemplates::Register(scene.GetWorld());
+    // The top bar's flying coin and the toast view.
+    Templates::TopBarTemplates::Register(scene.GetWorld());
+    // The main menu's screen and its pooled stage card.
+    Templates::MenuTemplates::Register(scene.GetWorld());
+    // The splash, over everything until it ends (a copy built by a reload removes itself).
+    Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
     startupObject.AddComponent<Managements::Core::MainManager>();
     startupObject.AddComponent<Managements::Core::UIManager>();
@@ -43,6 +52,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     startupObject.AddComponent<Managements::Core::Startup>();
     // The wave bar over the battle, beside the start-up object; the start-up initialises it.
     Templates::BattleEndTemplates::AddWavesProgressBar(scene.GetWorld());
+    // The pointer's taps on the menu's canvases (the gameplay scene brings its own).
+    Templates::MenuTemplates::AddEventSystem(scene.GetWorld());
 }
 
 void MainSceneBuilder::Register(Engine::World& world)

@@ -16,6 +16,7 @@
 #include "game/managements/gameplay/hero/Hero.h"
 #include "game/managements/gameplay/knife/Knife.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/TopBarTemplates.h"
 #include "game/ui/screen/GameplayScreen.h"
 
 #include <memory>
@@ -226,7 +227,10 @@ void BuildGameplayScreen(SceneObject& root)
     rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
     rect.SetSizeDelta(Vector2(0.0f));
     rect.SetAnchoredPosition(Vector2(0.0f));
-    root.AddComponent<UI::Screen::GameplayScreen>();
+    auto& screen = root.AddComponent<UI::Screen::GameplayScreen>();
+    // The top bar and the coin flights to its counter.
+    UI::Screen::TopBar::HUD& hud = TopBarTemplates::AddTopBar(root);
+    screen.SetParts(&hud, &TopBarTemplates::AddRewardEffect(root, hud));
 }
 
 void BuildMultiplierText(SceneObject& root)

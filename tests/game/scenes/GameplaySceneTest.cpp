@@ -65,10 +65,17 @@ private:
     std::filesystem::path _previousDataFolder;
 };
 
-TEST_F(GameplaySceneTest, StartUpGoesOnToStageOneWhoseBoardAndDiceAnswerTheRollButton)
+TEST_F(GameplaySceneTest, StartUpOpensTheMenuWhosePlayGoesOnToStageOneWhoseBoardAndDiceAnswerTheRollButton)
 {
     Engine::LogCapture log;
     world.world.LoadScene(std::string(Scenes::MainSceneBuilder::SCENE_NAME));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Engine::ScriptedInput::IsReady(world.world, "PlayButton") && std::chrono::steady_clock::now() < deadline) {
+        world.Step();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(world.world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME), nullptr) << "the menu comes first";
+    ASSERT_TRUE(Engine::ScriptedInput::Press(world.world, "PlayButton"));
     ASSERT_TRUE(StepUntilLogged(log, "Level: GameplayScene render settings applied."));
     ASSERT_NE(world.world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME), nullptr);
 

@@ -2,8 +2,8 @@
 
 #include "game/common/resource_key/VariableKey.h"
 #include "game/services/abstraction/ILevelService.h"
-#include "game/services/abstraction/IWaveService.h"
-#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
+
+#include <string>
 
 namespace Managements::Core {
 
@@ -33,10 +33,7 @@ LevelManager::~LevelManager()
 
 void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
 {
-    if (serviceProvider != nullptr) {
-        _waveService =
-            Voskari::DependencyInjection::Extensions::GetService<Services::Abstraction::IWaveService>(serviceProvider);
-    }
+    (void)serviceProvider;
     if (_taskRunner == nullptr) {
         return;
     }
@@ -51,14 +48,11 @@ void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IService
 
 void LevelManager::OpenGame()
 {
-    // The main menu takes over here: show MAIN_MENU_SCREEN on the screen canvas (ForceClose) instead, and
-    // its stage cards choose the stage.
-    if (_waveService != nullptr && !_waveService->StageData().empty()) {
-        const auto& stages = _waveService->StageData();
-        const std::int32_t next = _waveService->PassedStage();
-        _waveService->SetChoosedStage(stages.contains(next) ? next : stages.rbegin()->first);
+    // The menu's stage cards choose the stage; its Play loads the level.
+    if (_screenStack != nullptr) {
+        _screenStack->ShowScreen(std::string(MAIN_MENU_SCREEN), Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
+                                 Voskari::UIDomain::Abstraction::EPreviousScreenAct::ForceClose);
     }
-    LoadFirstLevel();
 }
 
 void LevelManager::LoadFirstLevel()

@@ -1,11 +1,7 @@
 // LevelManager: what happens once start-up is done. On the container's startup event it waits 0.2 s
-// (scaled time, through the task runner) and then opens the game.
-//
-// Until the main menu is part of the game, opening the game chooses the first stage not yet passed (the
-// last stage once every one is passed) and goes straight to its gameplay scene, so a won stage leads on to
-// the next one. The main menu takes over in OpenGame: it then shows
-// "MainMenuScreen" on the screen canvas with the previous-screen rule ForceClose, and the menu's Play
-// loads the level.
+// (scaled time, through the task runner) and then opens the game: it shows "MainMenuScreen" on the screen
+// canvas with the previous-screen rule ForceClose. The menu's stage cards choose the stage and its Play
+// loads the level; every return from a level reloads the first scene, so the player lands in the menu.
 #pragma once
 
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
@@ -19,7 +15,6 @@
 
 namespace Services::Abstraction {
 class ILevelService;
-class IWaveService;
 } // namespace Services::Abstraction
 
 namespace Managements::Core {
@@ -47,7 +42,6 @@ private:
     void OpenGame();
 
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    Services::Abstraction::IWaveService* _waveService = nullptr; // from the startup event's provider
     IScreenStack* _screenStack = nullptr;
     ITaskRunner* _taskRunner = nullptr;
     // Cleared when the manager goes: a delayed call that comes later does nothing.

@@ -30,6 +30,7 @@
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "game/systems/audio/AudioSystem.h"
+#include "game/ui/splash/SplashScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/pool_system/core/CompondInitializer.h"
@@ -182,7 +183,12 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     // 5. The analytics and social-network clients.
     Quillon::Core::Internal::AnalyticsManager::InitializeGameAnalyticsAndFacebook();
 
-    // 6. The splash screen: with its piece.
+    // 6. The splash screen, while the first scene's instance is present and has not been initialised (after a
+    //    return to the menu the reloaded copy has removed itself and the surviving one stays as it is).
+    if (::UI::Splash::SplashScreen* splash = ::UI::Splash::SplashScreen::Instance();
+        splash != nullptr && !splash->IsInitialized()) {
+        splash->Initialize(serviceProvider);
+    }
 
     // 7.
     _isStarted = true;

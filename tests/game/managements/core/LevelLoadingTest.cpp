@@ -208,25 +208,62 @@ public:
     int loads = 0;
 };
 
-TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheGameOpens)
+// Records the screens asked for.
+class RecordingScreenStack final : public Voskari::UIDomain::Abstraction::IScreenStack
+{
+public:
+    using IScreenItem = Voskari::UIDomain::Abstraction::IScreenItem;
+    using ECanvasType = Voskari::UIDomain::Abstraction::ECanvasType;
+    using EPreviousScreenAct = Voskari::UIDomain::Abstraction::EPreviousScreenAct;
+
+    IScreenItem* LastScreen() const override { return nullptr; }
+    int OpenScreenCount() const override { return 0; }
+    void ShowScreen(const std::string& name, ECanvasType canvas, EPreviousScreenAct act, Action) override
+    {
+        shown.push_back(name);
+        canvasType = canvas;
+        previousAct = act;
+    }
+    IScreenItem* ShowScreenItem(const std::string&, ECanvasType, EPreviousScreenAct, Action) override
+    {
+        return nullptr;
+    }
+    void CloseScreen(const std::string&, bool) override {}
+    Engine::Transform* ShowBlackScreen() override { return nullptr; }
+    void HideBlackScreen(Action) override {}
+    void ClearScreens(bool) override {}
+    bool IsScreenInList(const std::string&) const override { return false; }
+    IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
+    void SetBackLockState(bool) override {}
+
+    std::vector<std::string> shown;
+    ECanvasType canvasType = ECanvasType::MainCanvas;
+    EPreviousScreenAct previousAct = EPreviousScreenAct::None;
+};
+
+TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelLoads)
 {
     Voskari::EventDomain::Core::EventSystem events;
     DelayRecorder runner;
     RecordingLevelService levels;
+    RecordingScreenStack screens;
     {
-        Managements::Core::LevelManager manager(&events, &levels, nullptr, &runner);
+        Managements::Core::LevelManager manager(&events, &levels, &screens, &runner);
         events.BroadcastStartupEvent(nullptr);
         EXPECT_FLOAT_EQ(runner.delay, 0.2f);
-        EXPECT_EQ(levels.loads, 0);
+        EXPECT_TRUE(screens.shown.empty());
         runner.pending();
-        EXPECT_EQ(levels.loads, 1);
+        EXPECT_EQ(screens.shown, std::vector<std::string>{"MainMenuScreen"});
+        EXPECT_EQ(screens.canvasType, RecordingScreenStack::ECanvasType::ScreenCanvas);
+        EXPECT_EQ(screens.previousAct, RecordingScreenStack::EPreviousScreenAct::ForceClose);
+        EXPECT_EQ(levels.loads, 0) << "the menu's Play starts the level";
         runner.delay = -1.0f;
     }
     // A manager that has gone neither hears the startup event nor opens the game.
     events.BroadcastStartupEvent(nullptr);
     EXPECT_FLOAT_EQ(runner.delay, -1.0f);
     runner.pending();
-    EXPECT_EQ(levels.loads, 1);
+    EXPECT_EQ(screens.shown.size(), 1u);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/managements/gameplay/enemy/FireBall.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/perk/PerkScreen.h"
+#include "game/ui/screen/topbar/HUDRewardEffect.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
@@ -319,6 +320,8 @@ void EnemyManager::OnEnemyDie()
     const Engine::Ref<EnemyController> source(enemy);
     Engine::Tweens::DelayedCall(COIN_DELAY, [this, source, reward] {
         _waitingForCoins = true;
+        // A top bar's flight announces its landing; without one, the flight's time passing stands for it.
+        const bool hasTopBar = _event != nullptr && UI::Screen::TopBar::HUDRewardEffect::AnyListening(GetWorld());
         if (_event != nullptr) {
             EventExtension::ListenToEvent<EEventType::OnAllCoinsReachedHUD>(*_event, this,
                                                                              &EnemyManager::OnAllCoinsReachedHUD);
@@ -326,7 +329,9 @@ void EnemyManager::OnEnemyDie()
             EventExtension::BroadcastEvent<EEventType::OnGetResource>(
                 *_event, ECurrencyType::Coin, reward, from != nullptr ? &from->GetTransform() : nullptr);
         }
-        // Until a top bar announces the landing, the flight's time passing stands for it.
+        if (hasTopBar) {
+            return;
+        }
         Engine::Tweens::DelayedCall(CoinFlightSeconds(reward), [this] {
             if (_waitingForCoins && _event != nullptr) {
                 EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(*_event);

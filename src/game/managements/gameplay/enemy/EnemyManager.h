@@ -16,10 +16,11 @@
 //  - Progression analytics: Complete with the chosen stage and the wave being cleared, both counted from 0
 //    (the analytics service sends them counted from 1).
 //  - Coins: credited at once; 0.1 s later OnGetResource sends them flying to the top bar and the manager
-//    waits for OnAllCoinsReachedHUD. The top bar announces that when its flight lands; until the game has a
-//    top bar nothing would, so when the flight's time (CoinFlightSeconds, for its 1 to 10 coins) has passed
-//    without an arrival the manager announces it itself. The win, or the card screen, happens once per
-//    death whichever announcement comes first, and a manager wins its stage at most once.
+//    waits for OnAllCoinsReachedHUD, which the top bar's flight announces when its coins have landed.
+//    Only in a battle without a listening top bar (no coin-flight effect shown) would nothing announce it:
+//    there, when the flight's time (CoinFlightSeconds, for its 1 to 10 coins) has passed, the manager
+//    announces it itself. The win, or the card screen, happens once per death, and a manager wins its
+//    stage at most once.
 //  - Leaving the level (OnCloseLevel) after the last wave's enemy died but before the win came (its coins
 //    still flying) still wins the stage: it is recorded as passed and its reward credited, as the win
 //    screen would have; the wave count is reset after that by the level service.

@@ -1,0 +1,51 @@
+#include "game/ui/screen/topbar/HUD.h"
+
+#include "game/ui/screen/topbar/HUDItem.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
+#include "voskari/ui_system/abstraction/ECanvasType.h"
+#include "voskari/ui_system/abstraction/EPreviousScreenAct.h"
+
+#include <string>
+
+namespace UI::Screen::TopBar {
+
+using Voskari::DependencyInjection::Extensions::GetService;
+
+void HUD::SetParts(const Parts& parts)
+{
+    _setting = Engine::Ref<Engine::Button>(parts.setting);
+    _dailyRewardButton = Engine::Ref<Engine::Button>(parts.dailyRewardButton);
+    _coinHUD = Engine::Ref<HUDItem>(parts.coinHUD);
+}
+
+void HUD::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
+{
+    if (serviceProvider == nullptr) {
+        return;
+    }
+    _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
+    if (!_initialized) {
+        _initialized = true;
+        if (Engine::Button* button = _setting.Get()) {
+            button->OnClick().AddListener(Engine::Delegate<void()>(this, &HUD::OnSettingClicked));
+        }
+    }
+    // No daily-reward screen in this build: its button stays hidden.
+    if (Engine::Button* button = _dailyRewardButton.Get()) {
+        button->Owner().SetActive(false);
+    }
+    if (HUDItem* coin = _coinHUD.Get()) {
+        coin->Initialize(serviceProvider);
+    }
+}
+
+void HUD::OnSettingClicked()
+{
+    if (_screenStack != nullptr) {
+        _screenStack->ShowScreenItem(std::string(SETTING_SCREEN),
+                                     Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
+                                     Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
+    }
+}
+
+} // namespace UI::Screen::TopBar

@@ -1,0 +1,100 @@
+// The main menu as a player first meets it, in a real window: the whole first scene starts (the splash
+// first), and once the menu's Play is free the picture must show the first stage's card with its picture,
+// the green Play button, and the tab bar with the stages tab (on the right) selected.
+//
+// Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
+// xvfb-run is not installed or the window backend is not built.
+#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
+#define MORVESSA_SCREENSHOT_TEST 1
+#include "engine/backend/window/WindowBackend.h"
+#include "support/WindowTestDisplay.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+#include "engine/device/DataFolder.h"
+#include "engine/random/Random.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScriptedInput.h"
+#include "game/managements/core/MainManager.h"
+#include "game/scenes/MainSceneBuilder.h"
+#include "support/UtilTempFolder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kChildFlag = "MORVESSA_MENU_SHOT_CHILD";
+
+#ifdef MORVESSA_SCREENSHOT_TEST
+// A point of the 1080 x 1920 reference layout (origin at the centre, y up).
+Testing::Rgb At(SDL_Surface* picture, float x, float y)
+{
+    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
+}
+#endif
+
+TEST(MainMenuScreenshot, TheMenuShowsTheFirstCardPlayAndTheStagesTabSelected)
+{
+#ifndef MORVESSA_SCREENSHOT_TEST
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path shot = Testing::FreshShotPath("morvessa-main-menu.png");
+    TestSupport::TempFolder temp;
+    const fs::path previousDataFolder = Engine::DataFolder::Path();
+    Engine::DataFolder::SetPath(temp.Path());
+    Engine::Random::Shared().Seed(3);
+    {
+        Engine::World world;
+        world.MakeCurrent();
+        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa main menu"));
+        if (!opened) {
+            Engine::DataFolder::SetPath(previousDataFolder);
+            ASSERT_NO_FATAL_FAILURE(
+                Testing::RunAgainUnderVirtualDisplay(kChildFlag, "MainMenuScreenshot.*", opened.ErrorMessage()));
+            return;
+        }
+        Scenes::MainSceneBuilder::Register(world);
+        world.LoadScene(std::string(Scenes::MainSceneBuilder::SCENE_NAME));
+        auto& backend = *opened.Value();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        backend.Run(std::nullopt, [&world, deadline] {
+            return Engine::ScriptedInput::IsReady(world, "PlayButton") ||
+                   std::chrono::steady_clock::now() > deadline;
+        });
+        ASSERT_TRUE(Engine::ScriptedInput::IsReady(world, "PlayButton")) << "the menu's Play never became free";
+        backend.Run(10);
+        ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
+        Managements::Core::MainManager::SetServiceProvider(nullptr);
+    }
+    Engine::DataFolder::SetPath(previousDataFolder);
+
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << "no PNG at " << shot;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // The pages stand over the 220-high tab bar, so the stage page's centre is at y 110.
+    const Testing::Rgb play = At(picture, 300.0f, -450.0f);
+    const Testing::Rgb cardFrame = At(picture, -320.0f, 180.0f);
+    const Testing::Rgb stagePicture = At(picture, -200.0f, 200.0f);
+    const Testing::Rgb stagesTab = At(picture, 420.0f, -900.0f);
+    const Testing::Rgb upgradeTab = At(picture, -420.0f, -900.0f);
+    EXPECT_GT(play.g, play.r + 40) << "the Play button is green";
+    EXPECT_GT(cardFrame.r, 200) << "the first card's light frame";
+    EXPECT_GT(cardFrame.g, 200);
+    EXPECT_GT(stagePicture.g, stagePicture.r + 40) << "the first stage's green picture";
+    EXPECT_GT(stagesTab.b, upgradeTab.b + 20) << "the selected stages tab is lighter than the upgrade tab";
+    SDL_FreeSurface(picture);
+    std::printf("screenshot: %s\n", shot.string().c_str());
+#endif
+}
+
+} // namespace
