@@ -65,10 +65,12 @@ protected:
         Engine::DataFolder::SetPath(_previousDataFolder);
     }
 
-    // start the battle: from start-up straight into the first stage.
+    // start the battle: from start-up to the menu, whose Play starts the first stage.
     void StartTheBattle(const Engine::LogCapture& log)
     {
         world.world.LoadScene(std::string(Scenes::MainSceneBuilder::SCENE_NAME));
+        ASSERT_TRUE(StepUntil([&] { return Engine::ScriptedInput::IsReady(world.world, "PlayButton"); }));
+        ASSERT_TRUE(Engine::ScriptedInput::Press(world.world, "PlayButton"));
         ASSERT_TRUE(StepUntil([&] { return log.Contains("Level: GameplayScene render settings applied."); }));
     }
 
