@@ -115,7 +115,7 @@ void ThreadPool::ParallelForImpl(std::size_t count, std::function<void(std::size
                 std::lock_guard lock(mutex);
                 if (failure && i < errorIndex) {
                     errorIndex = i;
-                    error = failure;
+                    error = std::move(failure);
                 }
                 if (++finished == count) {
                     done.notify_all();
@@ -131,10 +131,16 @@ void ThreadPool::ParallelForImpl(std::size_t count, std::function<void(std::size
         Enqueue([shared]() { shared->Drain(); });
     }
     shared->Drain();
-    std::unique_lock lock(shared->mutex);
-    shared->done.wait(lock, [&]() { return shared->finished == shared->count; });
-    if (shared->error) {
-        std::rethrow_exception(shared->error);
+    std::exception_ptr error;
+    {
+        std::unique_lock lock(shared->mutex);
+        shared->done.wait(lock, [&]() { return shared->finished == shared->count; });
+        // Taken out under the lock: a helper that still holds the shared state may be the last to let it go,
+        // and the error must then not go with it while the caller's handler is reading it.
+        error = std::move(shared->error);
+    }
+    if (error) {
+        std::rethrow_exception(error);
     }
 }
 
