@@ -87,8 +87,8 @@ struct Payload<void(Args...)>
 
     // Binds each value to its payload type, converting (a text from a literal, a base pointer) only where
     // the types differ.
-    [[gnu::always_inline]] static void Broadcast(Voskari::EventDomain::Abstraction::IEvent& eventController, int id,
-                          const Args&... values)
+    [[gnu::always_inline]] static void Broadcast(Voskari::EventDomain::Abstraction::IEvent& eventController,
+                                                 int id, const Args&... values)
     {
         eventController.BroadcastEvent<Args...>(id, values...);
     }

@@ -18,8 +18,9 @@
 // plain types: no references, const, arrays or functions), made to be inlined into the caller: one load of
 // the key's slot, one comparison of the chain's handler type against a static id, a test and two stores of
 // the mark, then one call per live handler. A nested broadcast takes a call of its own, so the common,
-// outermost one need not carry across its handlers' calls whether it was the outermost. It answers false, having called nothing, whenever the general path must decide (a key outside
-// the array, an entry without a chain, a chain of another handler type).
+// outermost one need not carry across its handlers' calls whether it was the outermost. It answers false,
+// having called nothing, whenever the general path must decide (a key outside the array, an entry without a
+// chain, a chain of another handler type).
 #pragma once
 
 #include "voskari/event_system/data/HandlerChain.h"
@@ -225,8 +226,8 @@ private:
     // The rest of a delivery from the first dead handler on, and the pruning after it.
     // The key by value: it is an integer here, and a reference would make every caller store it.
     template <class Iterator, class... Values>
-    [[gnu::noinline]] void DeliverPastDead(T key, const HandlerChain& chain, Iterator handler,
-                                           Iterator end, const Values&... values)
+    [[gnu::noinline]] void DeliverPastDead(T key, const HandlerChain& chain, Iterator handler, Iterator end,
+                                           const Values&... values)
     {
         for (; handler != end; ++handler) {
             if (handler->IsAlive())
