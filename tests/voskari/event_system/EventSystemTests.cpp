@@ -196,6 +196,28 @@ TEST_F(EventSystemTest, ChangesDuringABroadcastApplyFromTheNextOne)
     EXPECT_EQ(journal, (std::vector<std::string>{"self:1", "later:1", "added:2"}));
 }
 
+// A broadcast from a handler leaves the outer broadcast's chain alive, whatever the handlers change after.
+TEST_F(EventSystemTest, ANestedBroadcastKeepsTheOuterBroadcastsChain)
+{
+    Recorder later = Make("later"), inner = Make("inner");
+    IntHandler first;
+    first = IntHandler([&](int v) {
+        journal.push_back("first:" + std::to_string(v));
+        bus.BroadcastEvent(2, v + 10);
+        bus.RemoveEventListener(1, IntHandler(&later, &Recorder::OnInt));
+        bus.RemoveEventListener(1, first);
+    });
+    bus.ListenToEvent(1, first);
+    bus.ListenToEvent(1, IntHandler(&later, &Recorder::OnInt));
+    bus.ListenToEvent(2, IntHandler(&inner, &Recorder::OnInt));
+
+    bus.BroadcastEvent(1, 1);
+    bus.BroadcastEvent(1, 2);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:1", "inner:11", "later:1"}));
+    EXPECT_FALSE(bus.EventMessenger().HasEntry(1));
+}
+
 TEST_F(EventSystemTest, AThrowingHandlerStopsTheBroadcastAndLeavesTheTable)
 {
     Recorder after = Make("after");
@@ -221,7 +243,7 @@ TEST_F(EventSystemTest, AnEmptyHandlerLeavesAnEntryWithoutChainUntilARealOneCome
 TEST_F(EventSystemTest, KeysOutsideTheGamesIdRangeFollowTheSameRules)
 {
     Recorder a = Make("a");
-    for (int id : {-7, 5000}) {
+    for (int id : {-7, 1023, 1024, 5000}) {
         bus.ListenToEvent(id, IntHandler(&a, &Recorder::OnInt));
         EXPECT_THROW(bus.BroadcastEvent(id), EventSystem::BroadcastException);
         bus.BroadcastEvent(id, id);
@@ -231,7 +253,7 @@ TEST_F(EventSystemTest, KeysOutsideTheGamesIdRangeFollowTheSameRules)
     Voskari::EventDomain::Core::Messenger<std::string> byName;
     byName.AddListener(std::string("score"), IntHandler(&a, &Recorder::OnInt));
     byName.Broadcast(std::string("score"), 3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:-7", "a:5000", "a:3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:-7", "a:1023", "a:1024", "a:5000", "a:3"}));
 }
 
 // A listener that is a scene component, destroyed without unsubscribing.

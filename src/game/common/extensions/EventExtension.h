@@ -87,8 +87,8 @@ struct Payload<void(Args...)>
 
     // Binds each value to its payload type, converting (a text from a literal, a base pointer) only where
     // the types differ.
-    static void Broadcast(Voskari::EventDomain::Abstraction::IEvent& eventController, int id,
-                          const Args&... values)
+    [[gnu::always_inline]] static void Broadcast(Voskari::EventDomain::Abstraction::IEvent& eventController,
+                                                 int id, const Args&... values)
     {
         eventController.BroadcastEvent<Args...>(id, values...);
     }
@@ -168,7 +168,7 @@ public:
 
     template <EEventType Id, class... Values>
     requires PayloadFor<Id, Values...>
-    static void BroadcastEvent(IEvent& eventController, Values&&... inputValues)
+    [[gnu::always_inline]] static void BroadcastEvent(IEvent& eventController, Values&&... inputValues)
     {
         EventExtensionDetail::Payload<typename EventPayload<Id>::Signature>::Broadcast(
             eventController, static_cast<int>(Id), std::forward<Values>(inputValues)...);

@@ -35,11 +35,11 @@ void WavesProgressBar::Initialize(Voskari::DependencyInjection::Abstraction::ISe
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _variableDataBase = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnPerkChosen>(*_event, this, &WavesProgressBar::OnPerkChosen);
-        EventExtension::ListenToEvent<EEventType::OnEnemyDie>(*_event, this, &WavesProgressBar::OnEnemyDie);
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted>(*_event, this, &WavesProgressBar::OnLevelStarted);
-        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed>(*_event, this,
-                                                                        &WavesProgressBar::OnOpenPerkScreen);
+        EventExtension::ListenToEvent<EEventType::OnPerkChosen, &WavesProgressBar::OnPerkChosen>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &WavesProgressBar::OnEnemyDie>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &WavesProgressBar::OnLevelStarted>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed,
+                                      &WavesProgressBar::OnOpenPerkScreen>(*_event, this);
     }
     if (Engine::SceneObject* panel = _progressPanel.Get()) {
         panel->SetActive(false);

@@ -79,13 +79,13 @@ void GameManager::Initialize(IServiceProvider* serviceProvider)
     _actionResolver = std::make_unique<ActionResolver>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
-        EventExtension::ListenToEvent<EEventType::AddOrbToHero>(bus, this, &GameManager::OnAddOrbToHero);
-        EventExtension::ListenToEvent<EEventType::PerkShootArrow>(bus, this, &GameManager::OnPerkShootArrow);
-        EventExtension::ListenToEvent<EEventType::PerkFreezerShoot>(bus, this, &GameManager::OnPerkFreezerShoot);
-        EventExtension::ListenToEvent<EEventType::PerkPoisonousShoot>(bus, this, &GameManager::OnPerkPoisonousShoot);
-        EventExtension::ListenToEvent<EEventType::OnShowHighlight>(bus, this, &GameManager::OnShowHighlight);
-        EventExtension::ListenToEvent<EEventType::OnEnemyDie>(bus, this, &GameManager::OnEnemyDie);
-        EventExtension::ListenToEvent<EEventType::OnTileClicked>(bus, this, &GameManager::OnTileClicked);
+        EventExtension::ListenToEvent<EEventType::AddOrbToHero, &GameManager::OnAddOrbToHero>(bus, this);
+        EventExtension::ListenToEvent<EEventType::PerkShootArrow, &GameManager::OnPerkShootArrow>(bus, this);
+        EventExtension::ListenToEvent<EEventType::PerkFreezerShoot, &GameManager::OnPerkFreezerShoot>(bus, this);
+        EventExtension::ListenToEvent<EEventType::PerkPoisonousShoot, &GameManager::OnPerkPoisonousShoot>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnShowHighlight, &GameManager::OnShowHighlight>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameManager::OnEnemyDie>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnTileClicked, &GameManager::OnTileClicked>(bus, this);
         _listening = true;
     }
     if (Enemy::EnemyManager* enemies = _enemyManager.Get(); enemies != nullptr && _levelService != nullptr) {

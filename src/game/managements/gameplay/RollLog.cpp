@@ -30,9 +30,9 @@ void RollLog::Setup()
     if (_event == nullptr) {
         return;
     }
-    EventExtension::ListenToEvent<EEventType::OnDiceStopped>(*_event, this, &RollLog::OnDiceStopped);
-    EventExtension::ListenToEvent<EEventType::OnShowHighlight>(*_event, this, &RollLog::OnShowHighlight);
-    EventExtension::ListenToEvent<EEventType::OnDicePaired>(*_event, this, &RollLog::OnDicePaired);
+    EventExtension::ListenToEvent<EEventType::OnDiceStopped, &RollLog::OnDiceStopped>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnShowHighlight, &RollLog::OnShowHighlight>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnDicePaired, &RollLog::OnDicePaired>(*_event, this);
 }
 
 void RollLog::OnDiceStopped(RiggedDice* /*dice*/, std::int32_t value)

@@ -48,13 +48,13 @@ PerkService::PerkService(Abstraction::IWaveService* waveService, IEvent* eventCo
         return;
     }
     IEvent& bus = *_event;
-    EventExtension::ListenToEvent<EEventType::OnCloseLevel>(bus, this, &PerkService::ResetStagePerks);
-    EventExtension::ListenToEvent<EEventType::FreezeTurnConsumed>(bus, this, &PerkService::FreezeTurnConsumed);
-    EventExtension::ListenToEvent<EEventType::OnEnemyDie>(bus, this, &PerkService::OnEnemyDie);
-    EventExtension::ListenToEvent<EEventType::OnPlayerDied>(bus, this, &PerkService::CheckAndResetMaxHpBoost);
-    EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart>(bus, this, &PerkService::OnPlayerTurnStart);
-    EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart>(bus, this, &PerkService::OnEnemyTurnStart);
-    EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted>(bus, this, &PerkService::EnemyAttackCompleted);
+    EventExtension::ListenToEvent<EEventType::OnCloseLevel, &PerkService::ResetStagePerks>(bus, this);
+    EventExtension::ListenToEvent<EEventType::FreezeTurnConsumed, &PerkService::FreezeTurnConsumed>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnEnemyDie, &PerkService::OnEnemyDie>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerDied, &PerkService::CheckAndResetMaxHpBoost>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart, &PerkService::OnPlayerTurnStart>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart, &PerkService::OnEnemyTurnStart>(bus, this);
+    EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted, &PerkService::EnemyAttackCompleted>(bus, this);
 }
 
 PerkService::~PerkService()

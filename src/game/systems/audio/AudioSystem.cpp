@@ -72,13 +72,13 @@ void AudioSystem::Initialization(IServiceProvider* serviceProvider)
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnMusicStateChanged>(*_event, this,
-                                                                       &AudioSystem::OnMusicStateChanged);
+        EventExtension::ListenToEvent<EEventType::OnMusicStateChanged,
+                                      &AudioSystem::OnMusicStateChanged>(*_event, this);
     }
     OnMusicStateChanged(IsMusicOn());
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted>(*_event, this,
-                                                                  &AudioSystem::OnLevelStarted);
+        EventExtension::ListenToEvent<EEventType::OnLevelStarted,
+                                      &AudioSystem::OnLevelStarted>(*_event, this);
     }
 }
 

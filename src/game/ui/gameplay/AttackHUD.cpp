@@ -41,7 +41,7 @@ void AttackHUD::Initialize(Voskari::DependencyInjection::Abstraction::IServicePr
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
         if (_event != nullptr) {
-            EventExtension::ListenToEvent<EEventType::OnAttackMultiplied>(*_event, this, &AttackHUD::OnAttackMultiplied);
+            EventExtension::ListenToEvent<EEventType::OnAttackMultiplied, &AttackHUD::OnAttackMultiplied>(*_event, this);
         }
     }
     RefreshTotal();

@@ -32,8 +32,8 @@ void BloodEffect::Initialize(Voskari::DependencyInjection::Abstraction::IService
     _event = Voskari::DependencyInjection::Extensions::GetService<Voskari::EventDomain::Abstraction::IEvent>(
         serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::ShowDamageEffect>(*_event, this, &BloodEffect::OnDamage);
-        EventExtension::ListenToEvent<EEventType::ShowHealthEffect>(*_event, this, &BloodEffect::OnHeal);
+        EventExtension::ListenToEvent<EEventType::ShowDamageEffect, &BloodEffect::OnDamage>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::ShowHealthEffect, &BloodEffect::OnHeal>(*_event, this);
     }
 }
 

@@ -78,17 +78,17 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
     }
     if (_event != nullptr && !_listening) {
         auto& bus = *_event;
-        EventExtension::ListenToEvent<EEventType::OnPlayerDied>(bus, this, &GameplayCanvas::OnPlayerDied);
-        EventExtension::ListenToEvent<EEventType::OnPaidForRevive>(bus, this, &GameplayCanvas::OnPaidForRevive);
-        EventExtension::ListenToEvent<EEventType::UpdateMaxHealth>(bus, this, &GameplayCanvas::OnUpdateMaxHealth);
-        EventExtension::ListenToEvent<EEventType::UpdatePlayerStat>(bus, this, &GameplayCanvas::OnUpdatePlayerStat);
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked>(bus, this, &GameplayCanvas::OnRollButtonClicked);
-        EventExtension::ListenToEvent<EEventType::OnClickDice>(bus, this, &GameplayCanvas::OnClickDice);
-        EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart>(bus, this, &GameplayCanvas::OnPlayerTurnStart);
-        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart>(bus, this, &GameplayCanvas::OnEnemyTurnStart);
-        EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted>(bus, this,
-                                                                        &GameplayCanvas::OnEnemyAttackCompleted);
-        EventExtension::ListenToEvent<EEventType::OnEnemySpawned>(bus, this, &GameplayCanvas::OnEnemySpawned);
+        EventExtension::ListenToEvent<EEventType::OnPlayerDied, &GameplayCanvas::OnPlayerDied>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &GameplayCanvas::OnPaidForRevive>(bus, this);
+        EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &GameplayCanvas::OnUpdateMaxHealth>(bus, this);
+        EventExtension::ListenToEvent<EEventType::UpdatePlayerStat, &GameplayCanvas::OnUpdatePlayerStat>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &GameplayCanvas::OnRollButtonClicked>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnClickDice, &GameplayCanvas::OnClickDice>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart, &GameplayCanvas::OnPlayerTurnStart>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart, &GameplayCanvas::OnEnemyTurnStart>(bus, this);
+        EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
+                                      &GameplayCanvas::OnEnemyAttackCompleted>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemySpawned, &GameplayCanvas::OnEnemySpawned>(bus, this);
         _listening = true;
     }
     if (BloodEffect* blood = _bloodEffect.Get()) {
@@ -254,8 +254,8 @@ void GameplayCanvas::OnEnemySpawned()
     if (_event != nullptr) {
         EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(*_event, this,
                                                                              &GameplayCanvas::OnCloseAbilityScreen);
-        EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen>(*_event, this,
-                                                                       &GameplayCanvas::OnCloseAbilityScreen);
+        EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen,
+                                      &GameplayCanvas::OnCloseAbilityScreen>(*_event, this);
         _waitingForCardScreen = true;
     }
 }

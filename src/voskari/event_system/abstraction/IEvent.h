@@ -51,8 +51,10 @@ public:
                            : std::make_shared<const Data::TypedHandlerChain<Args...>>(std::move(callEvent)));
     }
 
+    // Always inlined: the compiler's size heuristics would otherwise put the inline delivery back behind a
+    // call of its own at the game's call sites.
     template <class... Values>
-    void BroadcastEvent(int messageId, const Values&... inputValues)
+    [[gnu::always_inline]] void BroadcastEvent(int messageId, const Values&... inputValues)
     {
         static_assert(sizeof...(Values) <= 4, "an event carries at most four values");
         if (_chains != nullptr && _chains->template Broadcast<Values...>(messageId, inputValues...))

@@ -2,23 +2,31 @@
 // run.
 //
 // An entry may hold no chain (an empty handler subscribed to a key without listeners). Integer keys from 0
-// to DENSE_KEYS - 1 (the game's event ids) sit in a directly indexed array, so finding a key's chain is one
-// array access; other keys go to a hash map.
+// to DENSE_KEYS - 1 (the game's event ids) sit in an array inside the table, 16 KB of chain slots with
+// the entries' presence in a bitset beside them, so finding a key's chain is one load at a fixed offset
+// from the table when the key is known at compile time (every typed broadcast of the game); other keys go
+// to a hash map.
 //
 // Snapshot delivery: a chain is immutable, and a chain taken out of the table while a broadcast runs (its
 // handlers subscribed or unsubscribed) is retired, not released, until the outermost broadcast ends. A
-// running broadcast thus keeps walking the chain it started with. The count of running broadcasts is a
-// plain counter: the bus is used from the main thread only, so holding a chain costs no atomic operation.
+// running broadcast thus keeps walking the chain it started with. The table only needs to know whether a
+// broadcast is running: the outermost one sets the mark and clears it at its end, and a nested one (a
+// broadcast from a handler) leaves it alone. The bus is used from the main thread only, so none of this
+// needs an atomic operation.
 //
 // Broadcast<Args...> is the whole delivery for a chain of Engine::Delegate<void(Args...)> handlers (Args
-// plain types: no references, const, arrays or functions), made to be inlined into the caller: one array
-// access, one comparison of the chain's handler type against a static id, then one call per live handler. It
-// answers false, having called nothing, whenever the general path must decide (a key outside the array, an
-// entry without a chain, a chain of another handler type).
+// plain types: no references, const, arrays or functions), made to be inlined into the caller: one load of
+// the key's slot, one comparison of the chain's handler type against a static id, a test and two stores of
+// the mark, then one call per live handler. A nested broadcast takes a call of its own, so the common,
+// outermost one need not carry across its handlers' calls whether it was the outermost. It answers false,
+// having called nothing, whenever the general path must decide (a key outside the array, an entry without a
+// chain, a chain of another handler type).
 #pragma once
 
 #include "voskari/event_system/data/HandlerChain.h"
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -48,8 +56,9 @@ public:
 
     const ChainPtr* Find(const T& key) const
     {
-        if (const std::optional<std::size_t> index = DenseIndex(key)) {
-            return *index < _dense.size() && _dense[*index].present ? &_dense[*index].chain : nullptr;
+        if constexpr (kDense) {
+            if (const std::optional<std::size_t> index = DenseIndex(key))
+                return _dense.present[*index] ? &_dense.chains[*index] : nullptr;
         }
         const auto found = _sparse.find(key);
         return found == _sparse.end() ? nullptr : &found->second;
@@ -59,11 +68,11 @@ public:
     // The key's chain slot, made empty when the key had no entry.
     ChainPtr& Emplace(const T& key)
     {
-        if (const std::optional<std::size_t> index = DenseIndex(key)) {
-            if (*index >= _dense.size())
-                _dense.resize(*index + 1);
-            _dense[*index].present = true;
-            return _dense[*index].chain;
+        if constexpr (kDense) {
+            if (const std::optional<std::size_t> index = DenseIndex(key)) {
+                _dense.present[*index] = true;
+                return _dense.chains[*index];
+            }
         }
         return _sparse[key];
     }
@@ -71,12 +80,13 @@ public:
     // Removes the key's entry; its chain is retired if a broadcast may still be walking it.
     void Erase(const T& key)
     {
-        if (const std::optional<std::size_t> index = DenseIndex(key)) {
-            if (*index < _dense.size()) {
-                Retire(std::move(_dense[*index].chain));
-                _dense[*index] = DenseSlot{};
+        if constexpr (kDense) {
+            if (const std::optional<std::size_t> index = DenseIndex(key)) {
+                Retire(std::move(_dense.chains[*index]));
+                _dense.chains[*index] = nullptr;
+                _dense.present[*index] = false;
+                return;
             }
-            return;
         }
         const auto found = _sparse.find(key);
         if (found != _sparse.end()) {
@@ -88,11 +98,15 @@ public:
     // Removes every entry.
     void Clear()
     {
-        for (DenseSlot& slot : _dense)
-            Retire(std::move(slot.chain));
+        if constexpr (kDense) {
+            for (ChainPtr& chain : _dense.chains) {
+                Retire(std::move(chain));
+                chain = nullptr;
+            }
+            _dense.present.reset();
+        }
         for (auto& entry : _sparse)
             Retire(std::move(entry.second));
-        _dense.clear();
         _sparse.clear();
     }
 
@@ -103,28 +117,39 @@ public:
     // false, with nothing called, when the general path has to look at the call. Handlers whose target
     // died are skipped, and the chain is pruned after.
     template <class... Args, class... Values>
-    bool Broadcast(const T& key, const Values&... values)
+    [[gnu::always_inline]] bool Broadcast(const T& key, const Values&... values)
     {
-        if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool> || !(kPlain<Args> && ...)) {
+        if constexpr (!kDense || !(kPlain<Args> && ...)) {
             return false;
         } else {
             const auto index = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(key));
-            if (index >= _dense.size())
-                return index < DENSE_KEYS; // no entry: nothing to do; outside the array: ask the map
-            const HandlerChain* chain = _dense[index].chain.get();
+            if (index >= DENSE_KEYS) [[unlikely]]
+                return false; // the map's
+            const HandlerChain* chain = _dense.chains[index].get();
             if (chain == nullptr)
-                return !_dense[index].present;
+                return !_dense.present[index]; // no entry: nothing to do; an entry without a chain throws
             if (!chain->template Is<Args...>()) [[unlikely]]
                 return false;
-            const Scope scope(*this);
             const auto& handlers = static_cast<const TypedHandlerChain<Args...>&>(*chain).Handlers();
-            for (auto handler = handlers.begin(); handler != handlers.end(); ++handler) {
-                if (!handler->IsAlive()) [[unlikely]] {
-                    DeliverPastDead(key, *chain, handler, handlers.end(), values...);
-                    break;
-                }
-                handler->InvokeAlive(values...);
+            if (_delivering) [[unlikely]] {
+                DeliverNested(key, *chain, handlers, values...);
+                return true;
             }
+            _delivering = true;
+            try {
+                const auto end = handlers.end();
+                for (auto handler = handlers.begin(); handler != end; ++handler) {
+                    if (!handler->IsAlive()) [[unlikely]] {
+                        DeliverPastDead(key, *chain, handler, end, values...);
+                        break;
+                    }
+                    handler->InvokeAlive(values...);
+                }
+            } catch (...) {
+                EndDelivery();
+                throw;
+            }
+            EndDelivery();
             return true;
         }
     }
@@ -139,34 +164,70 @@ public:
     }
 
 private:
-    // A power-of-two size keeps the bounds check free of a division.
-    struct alignas(32) DenseSlot
+    // The array of the dense keys; nothing for keys that are not integers.
+    struct DenseSlots
     {
-        ChainPtr chain;
-        bool present = false;
+        std::array<ChainPtr, DENSE_KEYS> chains;
+        std::bitset<DENSE_KEYS> present; // the key has an entry, with or without a chain
     };
+    struct NoDenseSlots
+    {};
+    static constexpr bool kDense = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-    // Counts a running broadcast; the last one to end releases the chains retired meanwhile.
+    // The general delivery's mark: set by the outermost broadcast, whose end releases the chains retired
+    // meanwhile.
     class Scope
     {
     public:
-        explicit Scope(ChainTable& table) : _table(table) { ++_table._broadcasts; }
+        explicit Scope(ChainTable& table) : _table(table), _outermost(!table._delivering)
+        {
+            _table._delivering = true;
+        }
         ~Scope()
         {
-            if (--_table._broadcasts == RETIRED) [[unlikely]]
-                _table.ReleaseRetired();
+            if (_outermost) {
+                _table._delivering = false;
+                if (_table._hasRetired) [[unlikely]]
+                    _table.ReleaseRetired();
+            }
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         ChainTable& _table;
+        const bool _outermost;
     };
 
+    // The end of an outermost inline delivery. (Written out at both exits rather than kept in a guard
+    // object: GCC keeps a guard's table reference in the frame, which the hot path then has to reload.)
+    void EndDelivery()
+    {
+        _delivering = false;
+        if (_hasRetired) [[unlikely]]
+            ReleaseRetired();
+    }
+
+    // A broadcast from a handler: the mark stays as the outer broadcast set it.
+    template <class Handlers, class... Values>
+    [[gnu::noinline]] void DeliverNested(T key, const HandlerChain& chain, const Handlers& handlers,
+                                         const Values&... values)
+    {
+        const auto end = handlers.end();
+        for (auto handler = handlers.begin(); handler != end; ++handler) {
+            if (!handler->IsAlive()) [[unlikely]] {
+                DeliverPastDead(key, chain, handler, end, values...);
+                return;
+            }
+            handler->InvokeAlive(values...);
+        }
+    }
+
     // The rest of a delivery from the first dead handler on, and the pruning after it.
+    // The key by value: it is an integer here, and a reference would make every caller store it.
     template <class Iterator, class... Values>
-    [[gnu::noinline]] void DeliverPastDead(const T& key, const HandlerChain& chain, Iterator handler,
-                                           Iterator end, const Values&... values)
+    [[gnu::noinline]] void DeliverPastDead(T key, const HandlerChain& chain, Iterator handler, Iterator end,
+                                           const Values&... values)
     {
         for (; handler != end; ++handler) {
             if (handler->IsAlive())
@@ -178,7 +239,7 @@ private:
     // The array index of a key that lives in the array.
     static std::optional<std::size_t> DenseIndex(const T& key)
     {
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if constexpr (kDense) {
             // One unsigned comparison: negative keys wrap past the range.
             const auto index = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(key));
             if (index < DENSE_KEYS)
@@ -189,17 +250,18 @@ private:
 
     void Retire(ChainPtr chain)
     {
-        if ((_broadcasts & ~RETIRED) != 0 && chain != nullptr) {
+        if (_delivering && chain != nullptr) {
             _retired.push_back(std::move(chain));
-            _broadcasts |= RETIRED;
+            _hasRetired = true;
         }
     }
 
+    // Called once no broadcast runs; a handler destroyed with its chain may broadcast again.
     [[gnu::noinline]] void ReleaseRetired()
     {
         const std::vector<ChainPtr> released = std::move(_retired);
         _retired.clear();
-        _broadcasts = 0;
+        _hasRetired = false;
     }
 
     // After a broadcast that met dead handlers: the key's chain, if it is still the one that ran, is
@@ -214,12 +276,10 @@ private:
             Erase(key);
     }
 
-    std::vector<DenseSlot> _dense;
+    std::conditional_t<kDense, DenseSlots, NoDenseSlots> _dense;
     std::unordered_map<T, ChainPtr> _sparse;
-    // The number of broadcasts running, with RETIRED set while _retired holds chains: the end of a
-    // broadcast needs one comparison to know whether it must release them.
-    static constexpr unsigned RETIRED = 1u << 31;
-    unsigned _broadcasts = 0;
+    bool _delivering = false; // a broadcast is running
+    bool _hasRetired = false; // _retired holds chains
     std::vector<ChainPtr> _retired;
 };
 

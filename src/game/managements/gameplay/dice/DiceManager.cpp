@@ -65,24 +65,24 @@ void DiceManager::Initialize(IServiceProvider* serviceProvider)
     colors = _highlightColors;
     _rerollRemaining = MAX_REROLL;
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas>(*_event, this, &DiceManager::RemoveDices);
+        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &DiceManager::RemoveDices>(*_event, this);
     }
 }
 
 void DiceManager::Setup()
 {
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked>(*_event, this,
-                                                                       &DiceManager::OnRollButtonClicked);
-        EventExtension::ListenToEvent<EEventType::OnPlayerDied>(*_event, this, &DiceManager::OnPlayerDied);
-        EventExtension::ListenToEvent<EEventType::OnPaidForRevive>(*_event, this, &DiceManager::OnPaidForRevive);
-        EventExtension::ListenToEvent<EEventType::OnPlayerMoveDone>(*_event, this,
-                                                                    &DiceManager::RemoveSelectedDice);
+        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked,
+                                      &DiceManager::OnRollButtonClicked>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnPlayerDied, &DiceManager::OnPlayerDied>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &DiceManager::OnPaidForRevive>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnPlayerMoveDone,
+                                      &DiceManager::RemoveSelectedDice>(*_event, this);
         if (!_enemyAttackDespawnHooked) {
-            EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted>(*_event, this,
-                                                                            &DiceManager::RemoveActiveFlyText);
-            EventExtension::ListenToEvent<EEventType::OnEnemySpawned>(*_event, this,
-                                                                      &DiceManager::RemoveActiveFlyText);
+            EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
+                                          &DiceManager::RemoveActiveFlyText>(*_event, this);
+            EventExtension::ListenToEvent<EEventType::OnEnemySpawned,
+                                          &DiceManager::RemoveActiveFlyText>(*_event, this);
             _enemyAttackDespawnHooked = true;
         }
     }

@@ -48,12 +48,12 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr && !_listening) {
         _listening = true;
-        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart>(*_event, this,
-                                                                     &EnemyController::OnEnemyTurnStart);
-        EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart>(*_event, this,
-                                                                      &EnemyController::OnPlayerTurnStart);
-        EventExtension::ListenToEvent<EEventType::ActivatePoison>(*_event, this,
-                                                                   &EnemyController::OnActivatePoison);
+        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart,
+                                      &EnemyController::OnEnemyTurnStart>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart,
+                                      &EnemyController::OnPlayerTurnStart>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::ActivatePoison,
+                                      &EnemyController::OnActivatePoison>(*_event, this);
     }
     if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(0.0f);

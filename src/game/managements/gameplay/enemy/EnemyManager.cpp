@@ -55,19 +55,19 @@ void EnemyManager::Initialize(IServiceProvider* serviceProvider)
         return;
     }
     _listening = true;
-    EventExtension::ListenToEvent<EEventType::StunEnemy>(*_event, this, &EnemyManager::OnStunEnemy);
-    EventExtension::ListenToEvent<EEventType::RemoveEnemyArmor>(*_event, this, &EnemyManager::OnRemoveEnemyArmor);
-    EventExtension::ListenToEvent<EEventType::AddBleedToEnemy>(*_event, this, &EnemyManager::OnAddBleedToEnemy);
-    EventExtension::ListenToEvent<EEventType::FreezeEnemy>(*_event, this, &EnemyManager::OnFreezeEnemy);
-    EventExtension::ListenToEvent<EEventType::ChangeEnemyToHex>(*_event, this, &EnemyManager::OnChangeEnemyToHex);
-    EventExtension::ListenToEvent<EEventType::HpDebuffEnemy>(*_event, this, &EnemyManager::OnHpDebuffEnemy);
-    EventExtension::ListenToEvent<EEventType::ApplyPoisonToEnemy>(*_event, this,
-                                                                   &EnemyManager::OnApplyPoisonToEnemy);
-    EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted>(*_event, this,
-                                                                     &EnemyManager::OnEnemyAttackCompleted);
-    EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed>(*_event, this,
-                                                                    &EnemyManager::OnChoosedCardShowed);
-    EventExtension::ListenToEvent<EEventType::OnCloseLevel>(*_event, this, &EnemyManager::OnCloseLevel);
+    EventExtension::ListenToEvent<EEventType::StunEnemy, &EnemyManager::OnStunEnemy>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::RemoveEnemyArmor, &EnemyManager::OnRemoveEnemyArmor>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::AddBleedToEnemy, &EnemyManager::OnAddBleedToEnemy>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::FreezeEnemy, &EnemyManager::OnFreezeEnemy>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::ChangeEnemyToHex, &EnemyManager::OnChangeEnemyToHex>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::HpDebuffEnemy, &EnemyManager::OnHpDebuffEnemy>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::ApplyPoisonToEnemy,
+                                  &EnemyManager::OnApplyPoisonToEnemy>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
+                                  &EnemyManager::OnEnemyAttackCompleted>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed,
+                                  &EnemyManager::OnChoosedCardShowed>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnCloseLevel, &EnemyManager::OnCloseLevel>(*_event, this);
 }
 
 void EnemyManager::Setup()
@@ -323,8 +323,8 @@ void EnemyManager::OnEnemyDie()
         // A top bar's flight announces its landing; without one, the flight's time passing stands for it.
         const bool hasTopBar = _event != nullptr && UI::Screen::TopBar::HUDRewardEffect::AnyListening(GetWorld());
         if (_event != nullptr) {
-            EventExtension::ListenToEvent<EEventType::OnAllCoinsReachedHUD>(*_event, this,
-                                                                             &EnemyManager::OnAllCoinsReachedHUD);
+            EventExtension::ListenToEvent<EEventType::OnAllCoinsReachedHUD,
+                                          &EnemyManager::OnAllCoinsReachedHUD>(*_event, this);
             EnemyController* from = source.Get();
             EventExtension::BroadcastEvent<EEventType::OnGetResource>(
                 *_event, ECurrencyType::Coin, reward, from != nullptr ? &from->GetTransform() : nullptr);

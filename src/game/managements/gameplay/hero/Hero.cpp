@@ -96,15 +96,15 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
-        EventExtension::ListenToEvent<EEventType::OnPaidForRevive>(bus, this, &Hero::RevivePlayer);
-        EventExtension::ListenToEvent<EEventType::OnChooseStatPerk>(bus, this, &Hero::OnCurrentStatsIncreased);
-        EventExtension::ListenToEvent<EEventType::OnPlayButtonClicked>(bus, this, &Hero::OnPressPlayButton);
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked>(bus, this, &Hero::StopTrapParticle);
-        EventExtension::ListenToEvent<EEventType::ActivateHaloArmor>(bus, this, &Hero::OnActivateHaloArmor);
-        EventExtension::ListenToEvent<EEventType::DeactivateHaloArmor>(bus, this, &Hero::OnDeactivateHaloArmor);
-        EventExtension::ListenToEvent<EEventType::UpdateMaxHealth>(bus, this, &Hero::OnMaxHealthUpdated);
-        EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth>(bus, this, &Hero::OnRegenerateHealth);
-        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas>(bus, this, &Hero::OnPairTasRewardGained);
+        EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnChooseStatPerk, &Hero::OnCurrentStatsIncreased>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnPlayButtonClicked, &Hero::OnPressPlayButton>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &Hero::StopTrapParticle>(bus, this);
+        EventExtension::ListenToEvent<EEventType::ActivateHaloArmor, &Hero::OnActivateHaloArmor>(bus, this);
+        EventExtension::ListenToEvent<EEventType::DeactivateHaloArmor, &Hero::OnDeactivateHaloArmor>(bus, this);
+        EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &Hero::OnMaxHealthUpdated>(bus, this);
+        EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth, &Hero::OnRegenerateHealth>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &Hero::OnPairTasRewardGained>(bus, this);
         _listening = true;
     }
     if (_heroService != nullptr) {

@@ -55,15 +55,15 @@ void MissionUI::Initialize(Voskari::DependencyInjection::Abstraction::IServicePr
 {
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnUpdateMission>(*_event, this, &MissionUI::UpdateUI);
+        EventExtension::ListenToEvent<EEventType::OnUpdateMission, &MissionUI::UpdateUI>(*_event, this);
     }
     _missionService = GetService<Services::Abstraction::IMissionService>(serviceProvider);
     _locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
     _updateTask = GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::MissionHudActiveState>(*_event, this,
-                                                                         &MissionUI::OnMissionHudActiveState);
+        EventExtension::ListenToEvent<EEventType::MissionHudActiveState,
+                                      &MissionUI::OnMissionHudActiveState>(*_event, this);
     }
     if (_locationService != nullptr) {
         Engine::Image* image = _rewardInProgressImage.Get();
