@@ -4,7 +4,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/ParticleEffect.h"
-#include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -20,13 +19,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/managements/core/WavesProgressBar.h"
+#include "game/templates/ScreenPanelClips.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/gameplay/WaveInfo.h"
 #include "game/ui/screen/perk/AtoBItemUI.h"
 #include "game/ui/screen/perk/PerkScreen.h"
-#include "game/managements/core/WavesProgressBar.h"
 
 #include <algorithm>
 #include <array>
@@ -45,14 +46,7 @@ const Engine::Color SOFT_WHITE{0.92f, 0.94f, 1.0f, 1.0f};
 
 Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
 {
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
+    return Layout::Place(object, Vector2(0.5f), position, size);
 }
 
 void ScreenRoot(Engine::SceneObject& root)
@@ -68,10 +62,7 @@ void ScreenRoot(Engine::SceneObject& root)
     root.AddComponent<Engine::UiRaycaster>();
 }
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
 Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position, Vector2 size,
                     float fontSize, Engine::Color color = Engine::Color::White(),

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/upgrade/UpgradeHeroScreen.h"
 
 #include <string>
@@ -47,33 +48,11 @@ const Vector2 CENTER(0.5f, 0.5f);
 const Vector2 TOP(0.5f, 1.0f);
 const Vector2 BOTTOM(0.5f, 0.0f);
 
-Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
+using Layout::Place;
 
-void Stretch(Engine::SceneObject& object)
-{
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetSizeDelta(Vector2(0.0f));
-    rect->SetAnchoredPosition(Vector2(0.0f));
-}
+using Layout::Stretch;
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
 Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 anchor,
                     Vector2 position, Vector2 size, float fontSize, Color color = Color::White())

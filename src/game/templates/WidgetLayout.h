@@ -1,0 +1,26 @@
+// WidgetLayout: the few lines every scene and screen builder lays its widgets out with.
+//
+// Place gives an object a RectTransform (the one it has, or a new one) anchored at one point of its
+// parent, sized and placed from there. Stretch spreads an object over its whole parent, leaving bottom and
+// top bands free. Child makes a named object under parent; Widget does that and places it.
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <string>
+
+namespace Engine {
+class RectTransform;
+class SceneObject;
+} // namespace Engine
+
+namespace Templates::Layout {
+
+Engine::RectTransform& Place(Engine::SceneObject& object, Engine::Vector2 anchor, Engine::Vector2 position,
+                             Engine::Vector2 size);
+void Stretch(Engine::SceneObject& object, float bottom = 0.0f, float top = 0.0f);
+Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name);
+Engine::SceneObject& Widget(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                            Engine::Vector2 position, Engine::Vector2 size);
+
+} // namespace Templates::Layout
