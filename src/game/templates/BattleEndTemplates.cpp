@@ -68,37 +68,27 @@ Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string t
                     float fontSize, Engine::Color color = Engine::Color::White(),
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(alignment);
-    label.SetColor(color);
+    Engine::Label& label = Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position,
+                                        size, fontSize, color, alignment);
     label.SetRaycastTarget(false);
-    Place(object, position, size);
     return label;
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 position,
                        Vector2 size)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
+    Engine::Image& image = Layout::Picture(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     image.SetRaycastTarget(false);
-    Place(object, position, size);
     return image;
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite, std::string caption,
                            Vector2 position, Vector2 size)
 {
-    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
+    Engine::Button& button =
+        Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
     }
     return button;
 }

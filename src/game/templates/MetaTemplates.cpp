@@ -53,34 +53,23 @@ Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string t
                     Vector2 size, float fontSize,
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(alignment);
-    Place(object, position, size);
-    return label;
+    return Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position, size, fontSize,
+                        Engine::Color::White(), alignment);
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                        Vector2 position, Vector2 size)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    Place(object, position, size);
-    return image;
+    return Layout::Picture(parent, std::move(name), sprite, Vector2(0.5f), position, size);
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                            std::string caption, Vector2 position, Vector2 size)
 {
-    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
+    Engine::Button& button =
+        Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
     }
     return button;
 }

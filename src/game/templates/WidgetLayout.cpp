@@ -1,6 +1,8 @@
 #include "game/templates/WidgetLayout.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <utility>
@@ -46,6 +48,40 @@ Engine::SceneObject& Widget(Engine::SceneObject& parent, std::string name, Engin
     Engine::SceneObject& object = Child(parent, std::move(name));
     Place(object, anchor, position, size);
     return object;
+}
+
+Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Engine::Vector2 anchor,
+                    Engine::Vector2 position, Engine::Vector2 size, float fontSize, Engine::Color colour,
+                    Engine::TextAlignment alignment)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(alignment);
+    label.SetColor(colour);
+    Place(object, anchor, position, size);
+    return label;
+}
+
+Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite,
+                       Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size)
+{
+    Engine::SceneObject& object = Child(parent, std::move(name));
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    Place(object, anchor, position, size);
+    return image;
+}
+
+Engine::Button& PictureButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
+                              Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size)
+{
+    Engine::Image& image = Picture(parent, std::move(name), sprite, anchor, position, size);
+    image.SetRaycastTarget(true);
+    auto& button = image.Owner().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
 }
 
 } // namespace Templates::Layout
