@@ -3,16 +3,18 @@
 // TestScreen is a BaseScreenItem whose name and dimming are set per instance; WithClips gives it open and
 // close clips of the given lengths. RegisterTestScreen makes a template of that name. RecordingHandler
 // writes each notification as "open:Name", "show:Name", "hide:Name", "close:Name", "force:Name", "last",
-// "toast:<seconds>".
+// "toast:<seconds>". StackConfig is the game's canvases and panels with the given screens.
 #pragma once
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/templates/UiTemplates.h"
 #include "voskari/ui_system/abstraction/IUIEventHandler.h"
 #include "voskari/ui_system/abstraction/IUIResources.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
+#include "voskari/ui_system/data/UIMainConfig.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -88,6 +90,20 @@ public:
 };
 
 // Hands over a configuration made in code, in a later frame (nothing when config is empty).
+// A screen stack's configuration with the given screens (name and template) on the game's main and screen
+// canvases, dimmed by its black panel and locked by its lock panel.
+inline Voskari::UIDomain::Data::UIMainConfig
+StackConfig(const std::vector<Voskari::UIDomain::Data::UIScreenItemData>& screens)
+{
+    Voskari::UIDomain::Data::UIMainConfig config;
+    config.SetScreensData(screens);
+    config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
+                         std::string(Templates::UiTemplates::SCREEN_CANVAS));
+    config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
+                        std::string(Templates::UiTemplates::LOCK_PANEL));
+    return config;
+}
+
 class GivenUIConfig final : public Voskari::UIDomain::Abstraction::IUIResources
 {
 public:

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <system_error>
@@ -78,6 +79,22 @@ inline void RunAgainUnderVirtualDisplay(const char* childFlag, const std::string
     ASSERT_EQ(status, 0) << "the test under xvfb-run failed: " << command;
 }
 
+// Opens a test window (TestWindowOptions(title)) over world. When it does not open, runs the tests of
+// this binary that match filter again under xvfb-run (see RunAgainUnderVirtualDisplay) and gives back
+// nullptr: the caller then returns, its test passed, failed or skipped with that run:
+//   auto window = Testing::OpenTestWindow(world, "title", kChildFlag, "Suite.*");
+//   if (window == nullptr) { return; }
+inline std::unique_ptr<Engine::WindowBackend> OpenTestWindow(Engine::World& world, std::string title,
+                                                             const char* childFlag, const std::string& filter)
+{
+    auto opened = Engine::WindowBackend::Open(world, TestWindowOptions(std::move(title)));
+    if (!opened) {
+        RunAgainUnderVirtualDisplay(childFlag, filter, opened.ErrorMessage());
+        return nullptr;
+    }
+    return std::move(opened).Value();
+}
+
 struct PictureFacts
 {
     int width = 0;
@@ -128,6 +145,26 @@ inline Rgb PixelAt(SDL_Surface* surface, float fx, float fy)
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
     return {r, g, b};
+}
+
+// A screenshot file as a 32-bit RGBA surface, to read with PixelAt and free with SDL_FreeSurface; nullptr
+// when it cannot be read.
+inline SDL_Surface* LoadPicture(const std::filesystem::path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return picture;
+}
+
+// The colour at a point of the game's 1080 x 1920 reference layout (origin at the centre, y up) in a
+// screenshot of the whole window.
+inline Rgb LayoutPixelAt(SDL_Surface* picture, float x, float y)
+{
+    return PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
 }
 
 } // namespace Testing

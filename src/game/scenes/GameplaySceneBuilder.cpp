@@ -1,5 +1,6 @@
 #include "game/scenes/GameplaySceneBuilder.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShapeRenderer.h"
@@ -17,17 +18,17 @@
 #include "game/managements/core/EnvironmentItem.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelStartup.h"
-#include "game/managements/particle/AmbientParticleContent.h"
-#include "engine/assets/Resources.h"
 #include "game/managements/gameplay/GameManager.h"
 #include "game/managements/gameplay/RollLog.h"
 #include "game/managements/gameplay/board/MainBoard.h"
 #include "game/managements/gameplay/board/TileRaycast.h"
 #include "game/managements/gameplay/dice/DiceManager.h"
 #include "game/managements/gameplay/enemy/EnemyManager.h"
+#include "game/managements/particle/AmbientParticleContent.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/GameplayTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/gameplay/GameplayHudBuilder.h"
 
@@ -41,17 +42,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Morvessa::Environment::EEnvironmentType;
 
-Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
+using Templates::Layout::Place;
 
 Engine::Label& AddLabel(Engine::SceneObject& parent, const char* name, const std::string& text, float fontSize,
                         Engine::Color color)

@@ -4,7 +4,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/ParticleEffect.h"
-#include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -20,13 +19,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/managements/core/WavesProgressBar.h"
+#include "game/templates/ScreenPanelClips.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/gameplay/WaveInfo.h"
 #include "game/ui/screen/perk/AtoBItemUI.h"
 #include "game/ui/screen/perk/PerkScreen.h"
-#include "game/managements/core/WavesProgressBar.h"
 
 #include <algorithm>
 #include <array>
@@ -45,14 +46,7 @@ const Engine::Color SOFT_WHITE{0.92f, 0.94f, 1.0f, 1.0f};
 
 Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
 {
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
+    return Layout::Place(object, Vector2(0.5f), position, size);
 }
 
 void ScreenRoot(Engine::SceneObject& root)
@@ -68,46 +62,33 @@ void ScreenRoot(Engine::SceneObject& root)
     root.AddComponent<Engine::UiRaycaster>();
 }
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
 Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position, Vector2 size,
                     float fontSize, Engine::Color color = Engine::Color::White(),
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(alignment);
-    label.SetColor(color);
+    Engine::Label& label = Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position,
+                                        size, fontSize, color, alignment);
     label.SetRaycastTarget(false);
-    Place(object, position, size);
     return label;
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 position,
                        Vector2 size)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
+    Engine::Image& image = Layout::Picture(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     image.SetRaycastTarget(false);
-    Place(object, position, size);
     return image;
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite, std::string caption,
                            Vector2 position, Vector2 size)
 {
-    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
+    Engine::Button& button =
+        Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
     }
     return button;
 }

@@ -19,6 +19,7 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UpgradeTemplates.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/mainmenu/AreaItemUI.h"
 #include "game/ui/screen/mainmenu/MainMenuScreen.h"
 #include "game/ui/screen/mainmenu/ScrollingUIBackground.h"
@@ -50,59 +51,34 @@ Engine::RectTransform& Rect(Engine::SceneObject& object)
 
 Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
 {
-    Engine::RectTransform& rect = Rect(object);
-    rect.SetAnchors(Vector2(0.5f), Vector2(0.5f));
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return Layout::Place(object, Vector2(0.5f), position, size);
 }
 
 // Stretched over the parent, less the given insets.
-void Stretch(Engine::SceneObject& object, float bottom = 0.0f, float top = 0.0f)
-{
-    Engine::RectTransform& rect = Rect(object);
-    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect.SetSizeDelta(Vector2(0.0f, -(bottom + top)));
-    rect.SetAnchoredPosition(Vector2(0.0f, (bottom - top) / 2.0f));
-}
+using Layout::Stretch;
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
 Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position,
                     Vector2 size, float fontSize, Engine::Color colour = SOFT_WHITE)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(Engine::TextAlignment::MiddleCenter);
-    label.SetColor(colour);
-    Place(object, position, size);
-    return label;
+    return Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position, size, fontSize,
+                        colour);
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 position,
                        Vector2 size)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    Place(object, position, size);
-    return image;
+    return Layout::Picture(parent, std::move(name), sprite, Vector2(0.5f), position, size);
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                            std::string caption, Vector2 position, Vector2 size, float fontSize = 60.0f)
 {
-    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
+    Engine::Button& button =
+        Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, fontSize);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, fontSize);
     }
     return button;
 }

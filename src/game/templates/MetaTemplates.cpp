@@ -1,7 +1,6 @@
 #include "game/templates/MetaTemplates.h"
 
 #include "engine/anim/ClipAnimation.h"
-#include "game/templates/ScreenPanelClips.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/templates/ScreenPanelClips.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/ExitToMenuScreen.h"
 #include "game/ui/screen/SettingScreen.h"
 #include "game/ui/tools/CustomToggle.h"
@@ -32,31 +33,13 @@ constexpr float KNOB_TRAVEL = 82.0f;
 
 Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 position, Vector2 size)
 {
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
+    return Layout::Place(object, Vector2(0.5f), position, size);
 }
+
+using Layout::Stretch;
 
 // A screen's root: stretched over its canvas, and a nested canvas of its own (drawn in its parent's order)
 // with a raycaster, so that its buttons take taps whether or not the canvas it is shown on has one.
-void ScreenRoot(Engine::SceneObject& root);
-
-void Stretch(Engine::SceneObject& object)
-{
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetSizeDelta(Vector2(0.0f));
-    rect->SetAnchoredPosition(Vector2(0.0f));
-}
-
 void ScreenRoot(Engine::SceneObject& root)
 {
     Stretch(root);
@@ -64,43 +47,29 @@ void ScreenRoot(Engine::SceneObject& root)
     root.AddComponent<Engine::UiRaycaster>();
 }
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
 Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position,
                     Vector2 size, float fontSize,
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(alignment);
-    Place(object, position, size);
-    return label;
+    return Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position, size, fontSize,
+                        Engine::Color::White(), alignment);
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                        Vector2 position, Vector2 size)
 {
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    Place(object, position, size);
-    return image;
+    return Layout::Picture(parent, std::move(name), sprite, Vector2(0.5f), position, size);
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                            std::string caption, Vector2 position, Vector2 size)
 {
-    Engine::Image& image = Picture(parent, std::move(name), sprite, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
+    Engine::Button& button =
+        Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(image.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
     }
     return button;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/splash/SplashScreen.h"
 
 #include <cmath>
@@ -27,15 +28,7 @@ using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
 
-SceneObject& Widget(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    SceneObject& object = SceneObject::Create(std::move(name), &parent.GetTransform());
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
+using Layout::Widget;
 
 Engine::Label& AddLabel(SceneObject& object, std::string text, float fontSize, Color color)
 {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/topbar/HUD.h"
 #include "game/ui/screen/topbar/HUDItem.h"
 #include "game/ui/screen/topbar/HUDRewardEffect.h"
@@ -29,24 +30,9 @@ using Engine::Vector2;
 constexpr float BAR_HEIGHT = 150.0f;
 constexpr float TOAST_CLIP_LENGTH = 0.25f;
 
-Engine::RectTransform& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
+using Layout::Place;
 
-SceneObject& Widget(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    SceneObject& object = SceneObject::Create(std::move(name), &parent.GetTransform());
-    Place(object, anchor, position, size);
-    return object;
-}
+using Layout::Widget;
 
 Engine::Image& AddImage(SceneObject& object, std::string_view sprite, Color color, bool raycast = false)
 {

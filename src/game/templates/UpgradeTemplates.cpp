@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/upgrade/UpgradeHeroScreen.h"
 
 #include <string>
@@ -47,66 +48,15 @@ const Vector2 CENTER(0.5f, 0.5f);
 const Vector2 TOP(0.5f, 1.0f);
 const Vector2 BOTTOM(0.5f, 0.0f);
 
-Engine::RectTransform& Place(Engine::SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
+using Layout::Place;
 
-void Stretch(Engine::SceneObject& object)
-{
-    Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect->SetSizeDelta(Vector2(0.0f));
-    rect->SetAnchoredPosition(Vector2(0.0f));
-}
+using Layout::Stretch;
 
-Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name)
-{
-    return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
-}
+using Layout::Child;
 
-Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 anchor,
-                    Vector2 position, Vector2 size, float fontSize, Color color = Color::White())
-{
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(Engine::TextAlignment::MiddleCenter);
-    label.SetColor(color);
-    Place(object, anchor, position, size);
-    return label;
-}
-
-Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 anchor,
-                       Vector2 position, Vector2 size)
-{
-    Engine::SceneObject& object = Child(parent, std::move(name));
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    Place(object, anchor, position, size);
-    return image;
-}
-
-Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite, Vector2 anchor,
-                           Vector2 position, Vector2 size)
-{
-    Engine::Image& image = Picture(parent, std::move(name), sprite, anchor, position, size);
-    image.SetRaycastTarget(true);
-    auto& button = image.Owner().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+using Layout::Picture;
+using Layout::PictureButton;
+using Layout::Text;
 
 // A total: a dark plate with the stat's picture and its number.
 Engine::Label& Total(Engine::SceneObject& page, std::string name, std::string_view sprite, float x,
@@ -123,8 +73,9 @@ UpgradeButtonEntry Entry(Engine::SceneObject& page, const ItemSlot& slot, float 
 {
     UpgradeButtonEntry entry;
     entry.ItemID = slot.id;
-    Engine::Button& button = MakeButton(page, std::string(UpgradeTemplates::ENTRY_BUTTON_PREFIX) + slot.id,
-                                        "UpgradeItemFrame", BOTTOM, Vector2(x, 300.0f), Vector2(400.0f, 440.0f));
+    Engine::Button& button =
+        PictureButton(page, std::string(UpgradeTemplates::ENTRY_BUTTON_PREFIX) + slot.id, "UpgradeItemFrame",
+                      BOTTOM, Vector2(x, 300.0f), Vector2(400.0f, 440.0f));
     Engine::SceneObject& frame = button.Owner();
     Text(frame, "Title", slot.title, CENTER, Vector2(0.0f, 170.0f), Vector2(360.0f, 70.0f), 50.0f, TEXT_DARK);
     Engine::Image& icon = Picture(frame, "Icon", "", CENTER, Vector2(0.0f, 20.0f), Vector2(220.0f, 220.0f));
@@ -162,8 +113,9 @@ UpgradeItemPopup& Popup(Engine::SceneObject& page)
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
     UpgradeItemPopup::Parts parts;
     parts.popupRoot = &root;
-    parts.popupCloseButton = &MakeButton(panel, std::string(UpgradeTemplates::POPUP_CLOSE_BUTTON), "CloseButton",
-                                         CENTER, Vector2(380.0f, 470.0f), Vector2(120.0f, 120.0f));
+    parts.popupCloseButton =
+        &PictureButton(panel, std::string(UpgradeTemplates::POPUP_CLOSE_BUTTON), "CloseButton", CENTER,
+                       Vector2(380.0f, 470.0f), Vector2(120.0f, 120.0f));
     Engine::Image& icon = Picture(panel, "Icon", "", CENTER, Vector2(0.0f, 280.0f), Vector2(240.0f, 240.0f));
     parts.iconImage = &icon;
     parts.iconObject = &icon.Owner();
@@ -181,8 +133,8 @@ UpgradeItemPopup& Popup(Engine::SceneObject& page)
         &Picture(panel, "Arrow", "UpgradeArrow", CENTER, Vector2(80.0f, -190.0f), Vector2(90.0f, 70.0f)).Owner();
     parts.nextStatValueText = &Text(panel, "NextValue", "0", CENTER, Vector2(220.0f, -190.0f),
                                     Vector2(180.0f, 90.0f), 60.0f, TEXT_GREEN);
-    Engine::Button& action = MakeButton(panel, std::string(UpgradeTemplates::ACTION_BUTTON), "ButtonGreen", CENTER,
-                                        Vector2(0.0f, -380.0f), Vector2(540.0f, 160.0f));
+    Engine::Button& action = PictureButton(panel, std::string(UpgradeTemplates::ACTION_BUTTON), "ButtonGreen",
+                                           CENTER, Vector2(0.0f, -380.0f), Vector2(540.0f, 160.0f));
     parts.upgradeActionButton = &action;
     parts.upgradeObject = &action.Owner();
     parts.coinObject =

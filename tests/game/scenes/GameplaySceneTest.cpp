@@ -15,8 +15,7 @@
 #include "game/managements/gameplay/dice/RiggedDice.h"
 #include "game/scenes/MainSceneBuilder.h"
 #include "game/services/abstraction/ILocationService.h"
-#include "support/ContainerTestWorld.h"
-#include "support/UtilTempFolder.h"
+#include "support/WholeGameTestScene.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <chrono>
@@ -28,41 +27,14 @@ namespace {
 
 using Managements::Gameplay::ETileType;
 
-class GameplaySceneTest : public testing::Test
+class GameplaySceneTest : public GameTest::WholeGameTest
 {
 protected:
-    void SetUp() override
-    {
-        _previousDataFolder = Engine::DataFolder::Path();
-        Engine::DataFolder::SetPath(temp.Path());
-        Engine::Random::Shared().Seed(3);
-        Scenes::MainSceneBuilder::Register(world.world);
-    }
-    void TearDown() override
-    {
-        Managements::Core::MainManager::SetServiceProvider(nullptr);
-        Engine::DataFolder::SetPath(_previousDataFolder);
-    }
-
     // Steps until the line is in the log; false after the guard.
     bool StepUntilLogged(const Engine::LogCapture& log, std::string_view text)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!log.Contains(text)) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            world.Step();
-            std::this_thread::yield();
-        }
-        return true;
+        return StepUntil([&log, text] { return log.Contains(text); });
     }
-
-    TestSupport::TempFolder temp;
-    ContainerTest::TestWorld world;
-
-private:
-    std::filesystem::path _previousDataFolder;
 };
 
 TEST_F(GameplaySceneTest, StartUpOpensTheMenuWhosePlayGoesOnToStageOneWhoseBoardAndDiceAnswerTheRollButton)

@@ -16,8 +16,7 @@
 #include "game/scenes/MainSceneBuilder.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/ui/screen/LoseScreen.h"
-#include "support/ContainerTestWorld.h"
-#include "support/UtilTempFolder.h"
+#include "support/WholeGameTestScene.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <chrono>
@@ -34,7 +33,7 @@ using Common::Enums::ECurrencyType;
 
 constexpr std::int32_t WALLET = 200;
 
-class LostBattleTest : public testing::Test
+class LostBattleTest : public GameTest::WholeGameTest
 {
 protected:
     void SetUp() override
@@ -74,18 +73,11 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return log.Contains("Level: GameplayScene render settings applied."); }));
     }
 
+    // A lost battle takes longer than a start-up: a longer guard by default.
     template <class Condition>
     bool StepUntil(Condition done, std::chrono::seconds guard = std::chrono::seconds(60))
     {
-        const auto deadline = std::chrono::steady_clock::now() + guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            world.Step();
-            std::this_thread::yield();
-        }
-        return true;
+        return WholeGameTest::StepUntil(done, guard);
     }
 
     bool ReviveOffered()
@@ -113,9 +105,6 @@ protected:
         }
         return true;
     }
-
-    TestSupport::TempFolder temp;
-    ContainerTest::TestWorld world;
 
 private:
     fs::path _previousDataFolder;

@@ -12,8 +12,7 @@
 #include "game/scenes/MainSceneBuilder.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/ui/screen/mainmenu/MainMenuScreen.h"
-#include "support/ContainerTestWorld.h"
-#include "support/UtilTempFolder.h"
+#include "support/WholeGameTestScene.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
@@ -28,35 +27,9 @@ namespace {
 
 using UI::Screen::MainMenu::MainMenuScreen;
 
-class MenuReturnTest : public testing::Test
+class MenuReturnTest : public GameTest::WholeGameTest
 {
 protected:
-    void SetUp() override
-    {
-        _previousDataFolder = Engine::DataFolder::Path();
-        Engine::DataFolder::SetPath(temp.Path());
-        Engine::Random::Shared().Seed(3);
-        Scenes::MainSceneBuilder::Register(world.world);
-    }
-    void TearDown() override
-    {
-        Managements::Core::MainManager::SetServiceProvider(nullptr);
-        Engine::DataFolder::SetPath(_previousDataFolder);
-    }
-
-    bool StepUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            world.Step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     bool MenuReady()
     {
         return StepUntil([this] { return Engine::ScriptedInput::IsReady(world.world, "PlayButton"); });
@@ -67,12 +40,6 @@ protected:
         return StepUntil(
             [this] { return world.world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME) != nullptr; });
     }
-
-    TestSupport::TempFolder temp;
-    ContainerTest::TestWorld world;
-
-private:
-    std::filesystem::path _previousDataFolder;
 };
 
 TEST_F(MenuReturnTest, TwoReturnsToTheMenuEachReleaseTheOldContainerAndLeaveOneWorkingMenu)

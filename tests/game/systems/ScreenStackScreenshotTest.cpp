@@ -3,14 +3,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
@@ -24,24 +25,9 @@ using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
 
-Engine::RectTransform& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto* rect = object.GetComponent<Engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<Engine::RectTransform>();
-    }
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
+using Templates::Layout::Place;
 
-SceneObject& Widget(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    SceneObject& object = SceneObject::Create(name, &parent.GetTransform());
-    Place(object, anchor, position, size);
-    return object;
-}
+using Templates::Layout::Widget;
 
 Engine::Image& AddImage(SceneObject& object, const char* sprite, Color color)
 {

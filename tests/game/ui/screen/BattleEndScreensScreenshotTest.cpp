@@ -5,14 +5,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
@@ -52,25 +45,6 @@ public:
     std::int32_t coins = 0;
 };
 
-#ifdef MORVESSA_SCREENSHOT_TEST
-// A point of the 1080 x 1920 reference layout (origin at the centre, y up) as fractions from the top left.
-Testing::Rgb At(SDL_Surface* picture, float x, float y)
-{
-    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
-}
-
-SDL_Surface* Load(const fs::path& shot)
-{
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return picture;
-}
-#endif
-
 TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTheLoseScreenAGreyedRevive)
 {
 #ifndef MORVESSA_SCREENSHOT_TEST
@@ -81,21 +55,15 @@ TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTh
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa battle end"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
-                kChildFlag, "BattleEndScreensScreenshot.TheWinScreen*", opened.ErrorMessage()));
+        auto window = Testing::OpenTestWindow(world, "Morvessa battle end", kChildFlag,
+                                              "BattleEndScreensScreenshot.TheWinScreen*");
+        if (window == nullptr) {
             return;
         }
         Templates::UiTemplates::Register(world);
         Templates::BattleEndTemplates::Register(world);
-        Voskari::UIDomain::Data::UIMainConfig config;
-        config.SetScreensData({{"WinScreen", "WinScreen"}, {"LoseScreen", "LoseScreen"}});
-        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
-                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
-        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
-                            std::string(Templates::UiTemplates::LOCK_PANEL));
-        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::GivenUIConfig resources(
+            ScreensTest::StackConfig({{"WinScreen", "WinScreen"}, {"LoseScreen", "LoseScreen"}}));
         ScreensTest::RecordingHandler handler;
         Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
         BattleEndTest::Stages stages;
@@ -109,7 +77,7 @@ TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTh
         provider->Add<Services::Abstraction::Economy::ICurrencyService>(&coins);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
 
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         ui.ShowScreen("WinScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
         backend.Run(90); // the open clip, the 0.7 s wait and both scale-ins
         ASSERT_TRUE(backend.SaveScreenshot(winShot)) << winShot;
@@ -124,26 +92,27 @@ TEST(BattleEndScreensScreenshot, TheWinScreenShowsItsPanelRewardAndContinueAndTh
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
     }
 
-    SDL_Surface* win = Load(winShot);
+    SDL_Surface* win = Testing::LoadPicture(winShot);
     ASSERT_NE(win, nullptr) << "no PNG at " << winShot;
     // The panel (#2B2F45) fills the middle, brighter than the dimmed battle around it; above it the dimming.
-    const Testing::Rgb panel = At(win, -380.0f, 420.0f);
+    const Testing::Rgb panel = Testing::LayoutPixelAt(win, -380.0f, 420.0f);
     EXPECT_NEAR(panel.r, 0x2B, 12);
     EXPECT_NEAR(panel.g, 0x2F, 12);
     EXPECT_NEAR(panel.b, 0x45, 12);
-    const Testing::Rgb outside = At(win, 0.0f, 800.0f);
+    const Testing::Rgb outside = Testing::LayoutPixelAt(win, 0.0f, 800.0f);
     EXPECT_LT(outside.b, panel.b - 20) << "the backdrop outside the panel is darker";
     // The coin reward (a light card) in the reward list and the green Continue under it.
-    const Testing::Rgb reward = At(win, -100.0f, -80.0f);
+    const Testing::Rgb reward = Testing::LayoutPixelAt(win, -100.0f, -80.0f);
     EXPECT_GT(reward.r, 180) << "the coin reward card has scaled in";
-    const Testing::Rgb next = At(win, -150.0f, -370.0f); // inside the button at its 0.75 scale
+    const Testing::Rgb next =
+        Testing::LayoutPixelAt(win, -150.0f, -370.0f); // inside the button at its 0.75 scale
     EXPECT_GT(next.g, next.r + 40) << "the continue button has scaled in";
     SDL_FreeSurface(win);
 
-    SDL_Surface* lose = Load(loseShot);
+    SDL_Surface* lose = Testing::LoadPicture(loseShot);
     ASSERT_NE(lose, nullptr) << "no PNG at " << loseShot;
     // The revive button at (0, -80) is grey, not green, for 20 coins against a price of 100.
-    const Testing::Rgb revive = At(lose, -250.0f, -80.0f);
+    const Testing::Rgb revive = Testing::LayoutPixelAt(lose, -250.0f, -80.0f);
     EXPECT_LT(std::abs(revive.g - revive.r), 25) << "the revive button is greyed";
     SDL_FreeSurface(lose);
     std::printf("screenshots: %s %s\n", winShot.string().c_str(), loseShot.string().c_str());
@@ -159,10 +128,9 @@ TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa wave bar"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
-                kChildFlag, "BattleEndScreensScreenshot.TheWaveBar*", opened.ErrorMessage()));
+        auto window = Testing::OpenTestWindow(world, "Morvessa wave bar", kChildFlag,
+                                              "BattleEndScreensScreenshot.TheWaveBar*");
+        if (window == nullptr) {
             return;
         }
         Templates::BattleEndTemplates::Register(world);
@@ -179,7 +147,7 @@ TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
         bar->Initialize(provider.get());
         using Common::Extensions::EEventType;
         using Common::Extensions::EventExtension;
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(events, std::string("GameplayScene"));
         backend.Run(10);
         stages.passedWaves = 1;
@@ -189,13 +157,13 @@ TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
         backend.Run(120); // back at the start anchor
         ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
     }
-    SDL_Surface* picture = Load(shot);
+    SDL_Surface* picture = Testing::LoadPicture(shot);
     ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
     // Three cells of 130 side by side in the bar's middle (370 below the top, the row 22 lower): the first
     // cell's strip (54 below its middle) is full and green, the second's still empty (dark).
     const float stripY = 960.0f - 370.0f - 22.0f - 54.0f;
-    const Testing::Rgb first = At(picture, -144.0f - 30.0f, stripY);
-    const Testing::Rgb second = At(picture, 0.0f - 30.0f, stripY);
+    const Testing::Rgb first = Testing::LayoutPixelAt(picture, -144.0f - 30.0f, stripY);
+    const Testing::Rgb second = Testing::LayoutPixelAt(picture, 0.0f - 30.0f, stripY);
     EXPECT_GT(first.g, first.r + 40) << "the fallen wave's strip is green";
     EXPECT_LT(second.g, 80) << "the next wave's strip is still empty";
     SDL_FreeSurface(picture);
@@ -218,21 +186,14 @@ TEST(CardScreenScreenshot, TheCardScreenShowsThreeStatCardsAfterAWave)
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa cards"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(
-                Testing::RunAgainUnderVirtualDisplay(kCardChildFlag, "CardScreenScreenshot.*", opened.ErrorMessage()));
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa cards", kCardChildFlag, "CardScreenScreenshot.*");
+        if (window == nullptr) {
             return;
         }
         Templates::UiTemplates::Register(world);
         Templates::BattleEndTemplates::Register(world);
-        Voskari::UIDomain::Data::UIMainConfig config;
-        config.SetScreensData({{"PerkScreen", "PerkScreen"}});
-        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
-                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
-        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
-                            std::string(Templates::UiTemplates::LOCK_PANEL));
-        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::GivenUIConfig resources(ScreensTest::StackConfig({{"PerkScreen", "PerkScreen"}}));
         ScreensTest::RecordingHandler handler;
         Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
         BattleEndTest::Stages stages;
@@ -255,7 +216,7 @@ TEST(CardScreenScreenshot, TheCardScreenShowsThreeStatCardsAfterAWave)
         provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
 
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         ui.ShowScreen("PerkScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
         backend.Run(2);
         auto* screen = dynamic_cast<UI::Screen::PerkScreen*>(ui.FindScreenItemInStack("PerkScreen"));
@@ -266,11 +227,11 @@ TEST(CardScreenScreenshot, TheCardScreenShowsThreeStatCardsAfterAWave)
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
     }
 
-    SDL_Surface* picture = Load(shot);
+    SDL_Surface* picture = Testing::LoadPicture(shot);
     ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
     // Each card's stat background (#3FA34D) near its top left corner, clear of its picture and texts.
     for (const float x : {-480.0f, -130.0f, 220.0f}) {
-        const Testing::Rgb card = At(picture, x, 250.0f);
+        const Testing::Rgb card = Testing::LayoutPixelAt(picture, x, 250.0f);
         EXPECT_GT(card.g, card.r + 40) << "no green stat card at x " << x;
         EXPECT_GT(card.g, card.b + 40) << "no green stat card at x " << x;
     }

@@ -5,14 +5,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/scene/World.h"
 #include "game/services/abstraction/ISettingService.h"
@@ -47,25 +40,6 @@ public:
     void SetVibrateValue(bool) override {}
 };
 
-#ifdef MORVESSA_SCREENSHOT_TEST
-// A point of the 1080 x 1920 reference layout (origin at the centre, y up) as fractions from the top left.
-Testing::Rgb At(SDL_Surface* picture, float x, float y)
-{
-    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
-}
-
-SDL_Surface* Load(const fs::path& shot)
-{
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return picture;
-}
-#endif
-
 TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationComesOnTop)
 {
 #ifndef MORVESSA_SCREENSHOT_TEST
@@ -76,21 +50,15 @@ TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationC
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa settings"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
-                kChildFlag, "SettingScreensScreenshot.*", opened.ErrorMessage()));
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa settings", kChildFlag, "SettingScreensScreenshot.*");
+        if (window == nullptr) {
             return;
         }
         Templates::UiTemplates::Register(world);
         Templates::MetaTemplates::Register(world);
-        Voskari::UIDomain::Data::UIMainConfig config;
-        config.SetScreensData({{"SettingScreen", "SettingScreen"}, {"ExitToMenuScreen", "ExitToMenuScreen"}});
-        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
-                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
-        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
-                            std::string(Templates::UiTemplates::LOCK_PANEL));
-        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::GivenUIConfig resources(ScreensTest::StackConfig(
+            {{"SettingScreen", "SettingScreen"}, {"ExitToMenuScreen", "ExitToMenuScreen"}}));
         ScreensTest::RecordingHandler handler;
         Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
         GivenSettings settings;
@@ -98,7 +66,7 @@ TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationC
         provider->Add<Services::Abstraction::Setting::ISettingService>(&settings);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
 
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         ui.ShowScreen("SettingScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
         backend.Run(30);
         ASSERT_TRUE(backend.SaveScreenshot(settingsShot)) << settingsShot;
@@ -113,22 +81,22 @@ TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationC
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
     }
 
-    SDL_Surface* settings = Load(settingsShot);
+    SDL_Surface* settings = Testing::LoadPicture(settingsShot);
     ASSERT_NE(settings, nullptr) << "no PNG at " << settingsShot;
     // The switches sit at x 230 of the panel (centre y 40), rows 170 apart; away from the knob each shows
     // its face: music off (grey), sound and vibration on (green).
-    const Testing::Rgb music = At(settings, 300.0f, 310.0f);
-    const Testing::Rgb sound = At(settings, 160.0f, 140.0f);
-    const Testing::Rgb vibration = At(settings, 160.0f, -30.0f);
+    const Testing::Rgb music = Testing::LayoutPixelAt(settings, 300.0f, 310.0f);
+    const Testing::Rgb sound = Testing::LayoutPixelAt(settings, 160.0f, 140.0f);
+    const Testing::Rgb vibration = Testing::LayoutPixelAt(settings, 160.0f, -30.0f);
     EXPECT_GT(sound.g, sound.r + 40) << "the sound switch shows its on face";
     EXPECT_GT(vibration.g, vibration.r + 40) << "the vibration switch shows its on face";
     EXPECT_LT(music.g, music.r + 40) << "the music switch does not show its on face";
     SDL_FreeSurface(settings);
 
-    SDL_Surface* exit = Load(exitShot);
+    SDL_Surface* exit = Testing::LoadPicture(exitShot);
     ASSERT_NE(exit, nullptr) << "no PNG at " << exitShot;
     // The exit button (red) at (200, -170) lies over where the settings' switches were.
-    const Testing::Rgb exitButton = At(exit, 260.0f, -200.0f);
+    const Testing::Rgb exitButton = Testing::LayoutPixelAt(exit, 260.0f, -200.0f);
     EXPECT_GT(exitButton.r, exitButton.g + 40) << "the exit button is on top";
     SDL_FreeSurface(exit);
     std::printf("screenshots: %s %s\n", settingsShot.string().c_str(), exitShot.string().c_str());

@@ -62,18 +62,7 @@ void AreaItemUI::SetupUI()
     _cachedAreaName = _areaData->AreaName;
     _cachedEnemyCount = static_cast<std::int32_t>(_areaData->WaveData.size());
     _cachedIcon = _areaData->Icon;
-    if (Engine::Label* label = _levelName.Get()) {
-        label->SetText(_cachedAreaName);
-    }
-    if (Engine::Label* label = _enemyText.Get()) {
-        label->SetText(fmt::format("Enemies : {0}", _cachedEnemyCount));
-    }
-    if (Engine::Image* icon = _iconImage.Get(); icon != nullptr && _cachedIcon != nullptr) {
-        icon->SetSprite(_cachedIcon);
-        icon->Owner().SetActive(true);
-    }
-    PopulateRewards();
-    UpdateStateVisuals();
+    ShowCachedArea();
 }
 
 void AreaItemUI::OnEnable()
@@ -81,6 +70,11 @@ void AreaItemUI::OnEnable()
     if (!_uiInitialized) {
         return;
     }
+    ShowCachedArea();
+}
+
+void AreaItemUI::ShowCachedArea()
+{
     if (Engine::Label* label = _levelName.Get()) {
         label->SetText(_cachedAreaName);
     }
@@ -230,17 +224,9 @@ void AreaItemUI::OnCheatButtonClicked()
     if (!_areaData.has_value()) {
         return;
     }
-    const double now = Engine::Time::UnscaledTime();
-    if (now - _lastCheatClickTime > CHEAT_CLICK_TIMEOUT) {
-        _cheatClickCount = 1;
-        _lastCheatClickTime = now;
+    if (!_cheatTaps.Tap(Engine::Time::UnscaledTime())) {
         return;
     }
-    _lastCheatClickTime = now;
-    if (++_cheatClickCount < CHEAT_CLICK_THRESHOLD) {
-        return;
-    }
-    _cheatClickCount = 0;
     if (_waveService != nullptr) {
         const std::int32_t kept = _waveService->ChoosedStage();
         _waveService->SetChoosedStage(_areaData->AreaIndex);

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/RewardItemWin.h"
+#include "game/ui/screen/mainmenu/TapStreak.h"
 #include "voskari/pool_system/abstraction/IPoolable.h"
 
 #include <cstdint>
@@ -93,6 +94,8 @@ protected:
 
 private:
     void SetupUI();
+    // Shows the cached name, enemy count and icon, then the rewards and the state.
+    void ShowCachedArea();
     void PopulateRewards();
     void ClearRewards();
 
@@ -117,8 +120,7 @@ private:
     std::string _cachedAreaName;
     std::int32_t _cachedEnemyCount = 0;
     const Engine::Sprite* _cachedIcon = nullptr;
-    int _cheatClickCount = 0;
-    double _lastCheatClickTime = 0.0;
+    TapStreak _cheatTaps{CHEAT_CLICK_THRESHOLD, CHEAT_CLICK_TIMEOUT};
     bool _cheatBound = false;
     Engine::Tween _tickTween;
 };

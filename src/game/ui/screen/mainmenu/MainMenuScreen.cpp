@@ -325,17 +325,9 @@ void MainMenuScreen::OnUpgradeHeroButtonClicked()
 
 void MainMenuScreen::OnCheatCoinButtonClicked()
 {
-    const double now = Engine::Time::UnscaledTime();
-    if (now - _lastCheatCoinClickTime > CheatCoinClickTimeout) {
-        _cheatCoinClickCount = 1;
-        _lastCheatCoinClickTime = now;
+    if (!_cheatCoinTaps.Tap(Engine::Time::UnscaledTime())) {
         return;
     }
-    _lastCheatCoinClickTime = now;
-    if (++_cheatCoinClickCount < CheatCoinThreshold) {
-        return;
-    }
-    _cheatCoinClickCount = 0;
     if (_currencyService != nullptr) {
         _currencyService->AddCurrency(Common::Enums::ECurrencyType::Coin, CheatCoinAmount);
     }

@@ -38,6 +38,7 @@
 #include "game/ui/screen/mainmenu/ScrollingUIBackground.h"
 #include "game/ui/screen/mainmenu/SnapToScrollView.h"
 #include "game/ui/screen/mainmenu/TabController.h"
+#include "game/ui/screen/mainmenu/TapStreak.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <cstdint>
@@ -165,8 +166,7 @@ private:
     std::vector<Services::Data::Meta::AreaData> _areaDatas;
     std::vector<Engine::Ref<AreaItemUI>> _areas;
     std::optional<Services::Data::Meta::AreaData> _currentAreaData;
-    int _cheatCoinClickCount = 0;
-    double _lastCheatCoinClickTime = 0.0;
+    TapStreak _cheatCoinTaps{CheatCoinThreshold, CheatCoinClickTimeout};
     bool _levelStartListened = false;
     bool _cheatCoinBound = false;
 };

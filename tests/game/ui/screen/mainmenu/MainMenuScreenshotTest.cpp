@@ -4,14 +4,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/device/DataFolder.h"
 #include "engine/random/Random.h"
@@ -33,14 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "MORVESSA_MENU_SHOT_CHILD";
 
-#ifdef MORVESSA_SCREENSHOT_TEST
-// A point of the 1080 x 1920 reference layout (origin at the centre, y up).
-Testing::Rgb At(SDL_Surface* picture, float x, float y)
-{
-    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
-}
-#endif
-
 TEST(MainMenuScreenshot, TheMenuShowsTheFirstCardPlayAndTheStagesTabSelected)
 {
 #ifndef MORVESSA_SCREENSHOT_TEST
@@ -54,16 +39,15 @@ TEST(MainMenuScreenshot, TheMenuShowsTheFirstCardPlayAndTheStagesTabSelected)
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa main menu"));
-        if (!opened) {
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa main menu", kChildFlag, "MainMenuScreenshot.*");
+        if (window == nullptr) {
             Engine::DataFolder::SetPath(previousDataFolder);
-            ASSERT_NO_FATAL_FAILURE(
-                Testing::RunAgainUnderVirtualDisplay(kChildFlag, "MainMenuScreenshot.*", opened.ErrorMessage()));
             return;
         }
         Scenes::MainSceneBuilder::Register(world);
         world.LoadScene(std::string(Scenes::MainSceneBuilder::SCENE_NAME));
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         backend.Run(std::nullopt, [&world, deadline] {
             return Engine::ScriptedInput::IsReady(world, "PlayButton") ||
@@ -76,17 +60,14 @@ TEST(MainMenuScreenshot, TheMenuShowsTheFirstCardPlayAndTheStagesTabSelected)
     }
     Engine::DataFolder::SetPath(previousDataFolder);
 
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << "no PNG at " << shot;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
+    SDL_Surface* picture = Testing::LoadPicture(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
     // The pages stand over the 220-high tab bar, so the stage page's centre is at y 110.
-    const Testing::Rgb play = At(picture, 300.0f, -450.0f);
-    const Testing::Rgb cardFrame = At(picture, -320.0f, 180.0f);
-    const Testing::Rgb stagePicture = At(picture, -200.0f, 200.0f);
-    const Testing::Rgb stagesTab = At(picture, 420.0f, -900.0f);
-    const Testing::Rgb upgradeTab = At(picture, -420.0f, -900.0f);
+    const Testing::Rgb play = Testing::LayoutPixelAt(picture, 300.0f, -450.0f);
+    const Testing::Rgb cardFrame = Testing::LayoutPixelAt(picture, -320.0f, 180.0f);
+    const Testing::Rgb stagePicture = Testing::LayoutPixelAt(picture, -200.0f, 200.0f);
+    const Testing::Rgb stagesTab = Testing::LayoutPixelAt(picture, 420.0f, -900.0f);
+    const Testing::Rgb upgradeTab = Testing::LayoutPixelAt(picture, -420.0f, -900.0f);
     EXPECT_GT(play.g, play.r + 40) << "the Play button is green";
     EXPECT_GT(cardFrame.r, 200) << "the first card's light frame";
     EXPECT_GT(cardFrame.g, 200);

@@ -4,14 +4,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -63,10 +56,9 @@ TEST(PerkHudScreenshot, EveryActivePerkShowsItsIconDownTheLeftEdge)
         provider->Add<Services::Abstraction::IHeroService>(&heroes);
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa perk icons"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(kChildFlag, "PerkHudScreenshot.*",
-                                                                          opened.ErrorMessage()));
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa perk icons", kChildFlag, "PerkHudScreenshot.*");
+        if (window == nullptr) {
             return;
         }
         Templates::BattleEndTemplates::Register(world);
@@ -86,14 +78,12 @@ TEST(PerkHudScreenshot, EveryActivePerkShowsItsIconDownTheLeftEdge)
         }
         Common::Extensions::EventExtension::BroadcastEvent<Common::Extensions::EEventType::OnPerkAbilityChoosed>(
             bus, EPerkType::HaloArmor);
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         backend.Run(30); // the flying icon has popped and is on its way
         ASSERT_TRUE(backend.SaveScreenshot(shot)) << shot;
     }
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << "no PNG at " << shot;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* picture = Testing::LoadPicture(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
     // The icons' column: 70 from the left, its top 390 below the top of the 1080 x 1920 layout; the first
     // (the extra dice, #F28C28) 55 below that, the last (regeneration, #3FA34D) 5 icons of 110 further.
     const auto at = [picture](float y) { return Testing::PixelAt(picture, 70.0f / 1080.0f, y / 1920.0f); };

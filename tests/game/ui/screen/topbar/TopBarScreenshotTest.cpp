@@ -4,14 +4,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
@@ -40,14 +33,6 @@ using Voskari::UIDomain::Abstraction::EPreviousScreenAct;
 
 constexpr const char* kChildFlag = "MORVESSA_TOP_BAR_SHOT_CHILD";
 
-#ifdef MORVESSA_SCREENSHOT_TEST
-// A point of the 1080 x 1920 reference layout (origin at the centre, y up).
-Testing::Rgb At(SDL_Surface* picture, float x, float y)
-{
-    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
-}
-#endif
-
 TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonAtTheTop)
 {
 #ifndef MORVESSA_SCREENSHOT_TEST
@@ -61,22 +46,15 @@ TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonA
         currency.balances[Common::Enums::ECurrencyType::Coin] = 1250;
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa top bar"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(
-                Testing::RunAgainUnderVirtualDisplay(kChildFlag, "TopBarScreenshot.*", opened.ErrorMessage()));
+        auto window = Testing::OpenTestWindow(world, "Morvessa top bar", kChildFlag, "TopBarScreenshot.*");
+        if (window == nullptr) {
             return;
         }
         Templates::UiTemplates::Register(world);
         Templates::HeroTemplates::Register(world);
         Templates::TopBarTemplates::Register(world);
-        Voskari::UIDomain::Data::UIMainConfig config;
-        config.SetScreensData({{"GameplayScreen", "GameplayScreen"}});
-        config.SetCanvasData(std::string(Templates::UiTemplates::MAIN_CANVAS),
-                             std::string(Templates::UiTemplates::SCREEN_CANVAS));
-        config.SetPanelData(std::string(Templates::UiTemplates::BLACK_PANEL),
-                            std::string(Templates::UiTemplates::LOCK_PANEL));
-        ScreensTest::GivenUIConfig resources(config);
+        ScreensTest::GivenUIConfig resources(
+            ScreensTest::StackConfig({{"GameplayScreen", "GameplayScreen"}}));
         ScreensTest::RecordingHandler handler;
         Voskari::UIDomain::Core::NewUISystem ui(&handler, &resources, nullptr, nullptr);
         auto provider = GameTest::GivenServices::Make();
@@ -84,7 +62,7 @@ TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonA
         provider->Add<Services::Abstraction::Economy::ICurrencyService>(&currency);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), nullptr);
 
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         ui.ShowScreen("GameplayScreen", ECanvasType::MainCanvas, EPreviousScreenAct::None);
         backend.Run(20);
         auto* screen = ui.FindScreenInStack<UI::Screen::GameplayScreen>("GameplayScreen");
@@ -95,17 +73,15 @@ TEST(TopBarScreenshot, TheGameplayScreenShowsTheCoinCounterAndTheSettingsButtonA
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
     }
 
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << "no PNG at " << shot;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* picture = Testing::LoadPicture(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
     // The bar's middle is 95 below the top (y 865): the coin at x 245 (gold), away from its "$" glyph;
     // the settings button at x 110 (slate grey-blue).
-    const Testing::Rgb coin = At(picture, 225.0f, 885.0f);
+    const Testing::Rgb coin = Testing::LayoutPixelAt(picture, 225.0f, 885.0f);
     EXPECT_GT(coin.r, 180) << "the coin's gold";
     EXPECT_GT(coin.g, 140);
     EXPECT_LT(coin.b, 100);
-    const Testing::Rgb setting = At(picture, 80.0f, 890.0f);
+    const Testing::Rgb setting = Testing::LayoutPixelAt(picture, 80.0f, 890.0f);
     EXPECT_GT(setting.b, setting.r) << "the settings button";
     EXPECT_GT(setting.b, 90);
     SDL_FreeSurface(picture);

@@ -4,14 +4,7 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#if __has_include(<SDL.h>) && __has_include(<SDL_image.h>)
-#define MORVESSA_SCREENSHOT_TEST 1
-#include "engine/backend/window/WindowBackend.h"
-#include "support/WindowTestDisplay.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "support/ScreenshotTest.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -35,30 +28,13 @@ namespace fs = std::filesystem;
 constexpr const char* kChildFlag = "MORVESSA_UPGRADE_SHOT_CHILD";
 
 #ifdef MORVESSA_SCREENSHOT_TEST
-// A point of the 1080 x 1920 reference layout (origin at the centre, y up).
-Testing::Rgb At(SDL_Surface* picture, float x, float y)
-{
-    return Testing::PixelAt(picture, 0.5f + x / 1080.0f, 0.5f - y / 1920.0f);
-}
-
-SDL_Surface* Load(const fs::path& shot)
-{
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return picture;
-}
-
 // Whether some pixel of the box (reference units, sampled every 6 units) passes the test.
 template <class Test>
 bool AnyPixel(SDL_Surface* picture, float x0, float y0, float x1, float y1, Test test)
 {
     for (float y = y0; y <= y1; y += 6.0f) {
         for (float x = x0; x <= x1; x += 6.0f) {
-            if (test(At(picture, x, y))) {
+            if (test(Testing::LayoutPixelAt(picture, x, y))) {
                 return true;
             }
         }
@@ -77,10 +53,9 @@ TEST(UpgradeHeroPageScreenshot, ThePageShowsBadgeLockAndHeroAndThePopupComesOnTo
     {
         Engine::World world;
         world.MakeCurrent();
-        auto opened = Engine::WindowBackend::Open(world, Testing::TestWindowOptions("Morvessa upgrades"));
-        if (!opened) {
-            ASSERT_NO_FATAL_FAILURE(Testing::RunAgainUnderVirtualDisplay(
-                kChildFlag, "UpgradeHeroPageScreenshot.*", opened.ErrorMessage()));
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa upgrades", kChildFlag, "UpgradeHeroPageScreenshot.*");
+        if (window == nullptr) {
             return;
         }
         Templates::UiTemplates::Register(world);
@@ -96,7 +71,7 @@ TEST(UpgradeHeroPageScreenshot, ThePageShowsBadgeLockAndHeroAndThePopupComesOnTo
         screen->OnInitialized();
         screen->OnShow({}, false);
 
-        auto& backend = *opened.Value();
+        auto& backend = *window;
         backend.Run(20);
         ASSERT_TRUE(backend.SaveScreenshot(pageShot)) << pageShot;
         screen->Entries().at(0).Button.Get()->OnClick().Invoke();
@@ -108,19 +83,20 @@ TEST(UpgradeHeroPageScreenshot, ThePageShowsBadgeLockAndHeroAndThePopupComesOnTo
         backend.Run(42);
     }
 
-    SDL_Surface* shot = Load(pageShot);
+    SDL_Surface* shot = Testing::LoadPicture(pageShot);
     ASSERT_NE(shot, nullptr) << "no PNG at " << pageShot;
     // The buttons stand 300 above the bottom edge, 220 either side of the middle: the weapon's light frame
     // carries the red badge at its top right; the armour's is dimmed (its button is dead) with the grey
     // lock over its icon.
     const float bottom = -960.0f;
-    const Testing::Rgb badge = At(shot, -220.0f + 160.0f + 30.0f, bottom + 300.0f + 180.0f);
+    const Testing::Rgb badge =
+        Testing::LayoutPixelAt(shot, -220.0f + 160.0f + 30.0f, bottom + 300.0f + 180.0f);
     EXPECT_GT(badge.r, badge.g + 80) << "the weapon's badge";
-    const Testing::Rgb weaponFrame = At(shot, -220.0f - 170.0f, bottom + 300.0f - 200.0f);
-    const Testing::Rgb armorFrame = At(shot, 220.0f + 170.0f, bottom + 300.0f - 200.0f);
+    const Testing::Rgb weaponFrame = Testing::LayoutPixelAt(shot, -220.0f - 170.0f, bottom + 300.0f - 200.0f);
+    const Testing::Rgb armorFrame = Testing::LayoutPixelAt(shot, 220.0f + 170.0f, bottom + 300.0f - 200.0f);
     EXPECT_GT(weaponFrame.r, 200) << "the weapon's frame is light";
     EXPECT_LT(armorFrame.r, 150) << "the locked armour's frame is dimmed";
-    const Testing::Rgb lock = At(shot, 220.0f + 50.0f, bottom + 300.0f + 20.0f);
+    const Testing::Rgb lock = Testing::LayoutPixelAt(shot, 220.0f + 50.0f, bottom + 300.0f + 20.0f);
     EXPECT_LT(std::abs(lock.r - lock.b), 30) << "the armour's grey lock over its icon";
     EXPECT_LT(lock.r, 150);
     // The preview: the hero's blue body, drawn by the preview camera into the page's picture.
@@ -129,11 +105,11 @@ TEST(UpgradeHeroPageScreenshot, ThePageShowsBadgeLockAndHeroAndThePopupComesOnTo
         << "the hero's body in the preview";
     SDL_FreeSurface(shot);
 
-    SDL_Surface* popup = Load(popupShot);
+    SDL_Surface* popup = Testing::LoadPicture(popupShot);
     ASSERT_NE(popup, nullptr) << "no PNG at " << popupShot;
-    const Testing::Rgb action = At(popup, 180.0f, 40.0f - 380.0f);
+    const Testing::Rgb action = Testing::LayoutPixelAt(popup, 180.0f, 40.0f - 380.0f);
     EXPECT_GT(action.g, action.r + 40) << "the popup's green upgrade button";
-    const Testing::Rgb dimmed = At(popup, -220.0f - 170.0f, bottom + 300.0f - 200.0f);
+    const Testing::Rgb dimmed = Testing::LayoutPixelAt(popup, -220.0f - 170.0f, bottom + 300.0f - 200.0f);
     EXPECT_LT(dimmed.r, 140) << "the page under the popup is dimmed";
     SDL_FreeSurface(popup);
     std::printf("screenshots: %s %s\n", pageShot.string().c_str(), popupShot.string().c_str());
