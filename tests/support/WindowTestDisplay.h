@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -33,12 +34,17 @@ inline Engine::WindowOptions TestWindowOptions(std::string title)
     return options;
 }
 
-// Where a test writes its screenshot, in the test temporary folder; a picture left there by an earlier
-// run is removed.
+// Where a test writes its screenshot: in a folder of the test temporary folder named after this test
+// program's own path, so that two builds (two checkouts) testing at once never read each other's pictures.
+// A picture left there by an earlier run is removed.
 inline std::filesystem::path FreshShotPath(const std::string& fileName)
 {
-    std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / fileName;
     std::error_code ignored;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("morvessa-shots-" + std::to_string(std::hash<std::string>{}(program)));
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::path shot = folder / fileName;
     std::filesystem::remove(shot, ignored);
     return shot;
 }
