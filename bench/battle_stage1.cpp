@@ -25,37 +25,17 @@
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
-#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
-#include "voskari/dependency_injection/data/ServiceObject.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/GivenServices.h"
+
 #include <benchmark/benchmark.h>
-#include <map>
 #include <memory>
-#include <typeindex>
 
 namespace {
 
 constexpr std::int64_t kFrameBudget = 20000;
 constexpr double kFrameSeconds = 0.02;
-
-class Provider final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
-{
-public:
-    template <class T>
-    void Add(T* service)
-    {
-        _services[typeid(T)] = Voskari::DependencyInjection::Data::ServiceObject::Of<T>(service);
-    }
-    Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index type) const override
-    {
-        const auto found = _services.find(type);
-        return found != _services.end() ? found->second : Voskari::DependencyInjection::Data::ServiceObject{};
-    }
-
-private:
-    std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
-};
 
 class Waves final : public Services::Abstraction::IWaveService
 {
@@ -202,7 +182,7 @@ std::int64_t PlayBattle(std::uint64_t seed, bool& won)
     Services::Core::TileService tiles(nullptr, nullptr);
     tiles.BuildFromSheet(&sheets.board);
     Services::Core::LocationService location;
-    auto provider = std::make_shared<Provider>();
+    auto provider = GameTest::GivenServices::Make();
     provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
     provider->Add<Services::Abstraction::IWaveService>(&waves);
     provider->Add<Services::Abstraction::ITileService>(&tiles);

@@ -15,36 +15,16 @@
 #include "game/services/core/TileService.h"
 #include "game/scenes/GameplaySceneBuilder.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
-#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
-#include "voskari/dependency_injection/data/ServiceObject.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/GivenServices.h"
+
 #include <benchmark/benchmark.h>
-#include <map>
 #include <memory>
-#include <typeindex>
 
 namespace {
 
 constexpr int kLargestStage = 9;
-
-class Provider final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
-{
-public:
-    template <class T>
-    void Add(T* service)
-    {
-        _services[typeid(T)] = Voskari::DependencyInjection::Data::ServiceObject::Of<T>(service);
-    }
-    Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index type) const override
-    {
-        const auto found = _services.find(type);
-        return found != _services.end() ? found->second : Voskari::DependencyInjection::Data::ServiceObject{};
-    }
-
-private:
-    std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
-};
 
 class Waves final : public Services::Abstraction::IWaveService
 {
@@ -104,7 +84,7 @@ void BM_GameplaySceneAndOneRoll(benchmark::State& state)
         Services::Core::TileService tiles(nullptr, nullptr);
         tiles.BuildFromSheet(&sheet);
         Services::Core::LocationService location;
-        auto provider = std::make_shared<Provider>();
+        auto provider = GameTest::GivenServices::Make();
         provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
         provider->Add<Services::Abstraction::IWaveService>(&waves);
         provider->Add<Services::Abstraction::ITileService>(&tiles);
