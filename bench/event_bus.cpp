@@ -12,7 +12,9 @@
 //
 // Every dispatcher is reached the same way: through a pointer the compiler cannot see through (the bus
 // as the IEvent* a service holds, the reference as a pointer to its dispatcher), with the call inlined
-// where the dispatcher's front door is inline.
+// where the dispatcher's front door is inline. The bus lives on the heap, as the container makes it: on
+// the stack its broadcast mark sat a different distance from the listeners in each row, and rows with the
+// same machine code differed by a tenth. bench/event_bus_ratios prints the ratios to the reference.
 #include "game/common/extensions/EventExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 
@@ -124,8 +126,8 @@ private:
 void BusNoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         events->ListenToEvent(EVENT_ID, Engine::Delegate<void()>(&l, &Listener::OnPlain));
     for (auto _ : state) {
@@ -137,8 +139,8 @@ void BusNoArgs(benchmark::State& state)
 void BusTwoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         events->ListenToEvent(EVENT_ID, Engine::Delegate<void(int, float)>(&l, &Listener::OnPair));
     int a = 1;
@@ -156,8 +158,8 @@ void BusTwoArgs(benchmark::State& state)
 void BusMethodNoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         events->ListenToEvent(EVENT_ID, Engine::Delegate<void()>::Method<&Listener::OnPlain>(&l));
     for (auto _ : state) {
@@ -169,8 +171,8 @@ void BusMethodNoArgs(benchmark::State& state)
 void BusMethodTwoArgs(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         events->ListenToEvent(EVENT_ID, Engine::Delegate<void(int, float)>::Method<&Listener::OnPair>(&l));
     int a = 1;
@@ -187,8 +189,8 @@ void GameNoArgs(benchmark::State& state)
     using Common::Extensions::EEventType;
     using Common::Extensions::EventExtension;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         EventExtension::ListenToEvent<EEventType::OnEnemyDie, &Listener::OnPlain>(*events, &l);
     for (auto _ : state) {
@@ -203,8 +205,8 @@ void GameTwoArgs(benchmark::State& state)
     using Common::Extensions::EEventType;
     using Common::Extensions::EventExtension;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    EventSystem bus;
-    IEvent* events = Opaque(bus);
+    const auto bus = std::make_unique<EventSystem>();
+    IEvent* events = Opaque(*bus);
     for (Listener& l : listeners)
         EventExtension::ListenToEvent<EEventType::OnCurrencyValueChanged, &Listener::OnCurrency>(*events, &l);
     auto type = static_cast<ECurrencyType>(1);

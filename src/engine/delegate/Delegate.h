@@ -189,7 +189,14 @@ public:
 
     bool IsEmpty() const { return _invoke == nullptr; }
     // False for an empty delegate and for one whose engine-object target has been destroyed.
-    bool IsAlive() const { return _invoke != nullptr && (!_life || Object::IsAlive(_life)); }
+    bool IsAlive() const { return _invoke != nullptr && IsTargetAlive(); }
+    // IsAlive for a delegate known not to be empty (a handler list that never holds empty ones): only
+    // the target's life is asked.
+    bool IsTargetAlive() const
+    {
+        assert(_invoke != nullptr && "IsTargetAlive on an empty delegate");
+        return !_life || Object::IsAlive(_life);
+    }
     explicit operator bool() const { return IsAlive(); }
 
     // Calls the target; a dead delegate is skipped and yields a default R.

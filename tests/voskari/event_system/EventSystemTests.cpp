@@ -2,6 +2,8 @@
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -216,6 +218,63 @@ TEST_F(EventSystemTest, ANestedBroadcastKeepsTheOuterBroadcastsChain)
 
     EXPECT_EQ(journal, (std::vector<std::string>{"first:1", "inner:11", "later:1"}));
     EXPECT_FALSE(bus.EventMessenger().HasEntry(1));
+}
+
+// A handler taken out during a broadcast stays, with what it holds, until the table next changes outside
+// every broadcast; releasing it then may run code that changes the table and broadcasts again.
+TEST_F(EventSystemTest, AHandlerRemovedDuringABroadcastIsReleasedByTheNextChangeAndMayReenter)
+{
+    // What the removed handler holds: its destructor unsubscribes another handler and broadcasts.
+    struct Held
+    {
+        Held(EventSystem& events, std::vector<std::string>& log) : bus(&events), journal(&log) {}
+        ~Held()
+        {
+            journal->push_back("released");
+            bus->RemoveEventListener(3, PlainHandler([] {}));
+            bus->BroadcastEvent(2, 7);
+        }
+        EventSystem* bus;
+        std::vector<std::string>* journal;
+    };
+    Recorder other = Make("other"), inner = Make("inner");
+    bus.ListenToEvent(2, IntHandler(&inner, &Recorder::OnInt));
+    auto held = std::make_shared<Held>(bus, journal);
+    const std::weak_ptr<Held> watch = held;
+    std::optional<IntHandler> holder = IntHandler([&, held](int) { journal.push_back("holder"); });
+    held.reset();
+    bus.ListenToEvent(1, *holder);
+    bus.ListenToEvent(1, IntHandler([&](int) {
+                          bus.RemoveEventListener(1, *holder);
+                          holder.reset(); // only the running broadcast's chain holds it now
+                      }));
+
+    bus.BroadcastEvent(1, 1);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 1u);
+
+    bus.ListenToEvent(4, IntHandler(&other, &Recorder::OnInt)); // the next change releases it
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(journal, (std::vector<std::string>{"holder", "released", "inner:7"}));
+}
+
+// A chain handed in through the type-erased form holds no empty handler: one made of an empty handler is
+// an empty handler.
+TEST_F(EventSystemTest, AnErasedChainOfAnEmptyHandlerIsAnEmptyHandler)
+{
+    using Voskari::EventDomain::Data::TypedHandlerChain;
+    bus.ListenToEventErased(1, std::make_shared<const TypedHandlerChain<int>>(IntHandler()));
+    EXPECT_TRUE(bus.EventMessenger().HasEntry(1));
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 0u);
+    EXPECT_THROW(bus.BroadcastEvent(1, 1), EventSystem::BroadcastException);
+
+    Recorder a = Make("a");
+    bus.ListenToEvent(1, IntHandler(&a, &Recorder::OnInt));
+    bus.ListenToEventErased(
+        1, std::make_shared<const TypedHandlerChain<int>>(std::vector<IntHandler>{IntHandler(), IntHandler()}));
+    bus.BroadcastEvent(1, 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:3"}));
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 1u);
 }
 
 TEST_F(EventSystemTest, AThrowingHandlerStopsTheBroadcastAndLeavesTheTable)

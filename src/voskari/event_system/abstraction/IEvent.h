@@ -57,7 +57,7 @@ public:
     [[gnu::always_inline]] void BroadcastEvent(int messageId, const Values&... inputValues)
     {
         static_assert(sizeof...(Values) <= 4, "an event carries at most four values");
-        if (_chains != nullptr && _chains->template Broadcast<Values...>(messageId, inputValues...))
+        if (_chains->template Broadcast<Values...>(messageId, inputValues...))
             [[likely]]
             return;
         const std::tuple<const Values&...> values(inputValues...);
@@ -92,7 +92,8 @@ protected:
     IEvent& operator=(const IEvent&) = delete;
 
 private:
-    Data::ChainTable<int>* _chains = nullptr; // none: every broadcast takes the virtual form
+    // Without a published table, one that sends every broadcast to the virtual form.
+    Data::ChainTable<int>* _chains = &Data::ChainTable<int>::Forwarding();
 };
 
 } // namespace Voskari::EventDomain::Abstraction

@@ -82,9 +82,12 @@ public:
         Broadcast(eventType, Data::EventArguments(tuple));
     }
 
-    // The type-erased forms. A null listenerBeingAdded is an empty handler.
+    // The type-erased forms. A null listenerBeingAdded, or one without handlers (a chain leaves out
+    // empty ones), is an empty handler.
     void AddListener(const T& eventType, std::shared_ptr<const Data::HandlerChain> listenerBeingAdded)
     {
+        if (listenerBeingAdded != nullptr && listenerBeingAdded->Size() == 0)
+            listenerBeingAdded = nullptr;
         OnListenerAdding(eventType, listenerBeingAdded.get());
         auto& chain = eventTable.Emplace(eventType);
         if (listenerBeingAdded == nullptr)

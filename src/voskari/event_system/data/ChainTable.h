@@ -8,19 +8,21 @@
 // to a hash map.
 //
 // Snapshot delivery: a chain is immutable, and a chain taken out of the table while a broadcast runs (its
-// handlers subscribed or unsubscribed) is retired, not released, until the outermost broadcast ends. A
-// running broadcast thus keeps walking the chain it started with. The table only needs to know whether a
-// broadcast is running: the outermost one sets the mark and clears it at its end, and a nested one (a
-// broadcast from a handler) leaves it alone. The bus is used from the main thread only, so none of this
-// needs an atomic operation.
+// handlers subscribed or unsubscribed) is retired, not released, so a running broadcast keeps walking the
+// chain it started with. The table only needs to know whether a broadcast is running: the outermost one
+// sets the mark and clears it at its end, and a nested one (a broadcast from a handler) leaves it alone.
+// Retired chains are released by the first change of the table made outside every broadcast (or by a
+// general broadcast's end, or with the table), not at the end of the broadcast that retired them: the
+// inline delivery's end is then one store. What they hold lives that much longer; their handlers are never
+// called again. The bus is used from the main thread only, so none of this needs an atomic operation.
 //
 // Broadcast<Args...> is the whole delivery for a chain of Engine::Delegate<void(Args...)> handlers (Args
 // plain types: no references, const, arrays or functions), made to be inlined into the caller: one load of
 // the key's slot, one comparison of the chain's handler type against a static id, a test and two stores of
-// the mark, then one call per live handler. A nested broadcast takes a call of its own, so the common,
-// outermost one need not carry across its handlers' calls whether it was the outermost. It answers false,
-// having called nothing, whenever the general path must decide (a key outside the array, an entry without a
-// chain, a chain of another handler type).
+// the mark, then per handler a test of its target's life and one call. A nested broadcast takes a call of
+// its own, so the common, outermost one need not carry across its handlers' calls whether it was the
+// outermost. It answers false, having called nothing, whenever the general path must decide (a key outside
+// the array, an entry without a chain, a chain of another handler type).
 #pragma once
 
 #include "voskari/event_system/data/HandlerChain.h"
@@ -53,6 +55,15 @@ public:
     ChainTable() = default;
     ChainTable(const ChainTable&) = delete;
     ChainTable& operator=(const ChainTable&) = delete;
+
+    // A table whose inline Broadcast answers false for every key, so the caller always takes its general
+    // path: a front door that may have no table of its own points here rather than testing for none. It
+    // is never changed.
+    static ChainTable& Forwarding()
+    {
+        static ChainTable table(ForwardingTag{});
+        return table;
+    }
 
     const ChainPtr* Find(const T& key) const
     {
@@ -132,24 +143,26 @@ public:
                 return false;
             const auto& handlers = static_cast<const TypedHandlerChain<Args...>&>(*chain).Handlers();
             if (_delivering) [[unlikely]] {
-                DeliverNested(key, *chain, handlers, values...);
+                DeliverNested<Args...>(key, *chain, values...);
                 return true;
             }
             _delivering = true;
             try {
+                // The end stays in a register: read again after each call, its load made the loop's
+                // speed depend on where the stack lay.
                 const auto end = handlers.end();
                 for (auto handler = handlers.begin(); handler != end; ++handler) {
-                    if (!handler->IsAlive()) [[unlikely]] {
-                        DeliverPastDead(key, *chain, handler, end, values...);
+                    if (!handler->IsTargetAlive()) [[unlikely]] {
+                        DeliverPastDead<Args...>(key, *chain, handler, values...);
                         break;
                     }
                     handler->InvokeAlive(values...);
                 }
             } catch (...) {
-                EndDelivery();
+                _delivering = false;
                 throw;
             }
-            EndDelivery();
+            _delivering = false;
             return true;
         }
     }
@@ -164,6 +177,15 @@ public:
     }
 
 private:
+    struct ForwardingTag
+    {};
+    // Every dense key has an entry without a chain, which the inline delivery leaves to the general path.
+    explicit ChainTable(ForwardingTag)
+    {
+        if constexpr (kDense)
+            _dense.present.set();
+    }
+
     // The array of the dense keys; nothing for keys that are not integers.
     struct DenseSlots
     {
@@ -187,7 +209,7 @@ private:
         {
             if (_outermost) {
                 _table._delivering = false;
-                if (_table._hasRetired) [[unlikely]]
+                if (!_table._retired.empty()) [[unlikely]]
                     _table.ReleaseRetired();
             }
         }
@@ -199,38 +221,31 @@ private:
         const bool _outermost;
     };
 
-    // The end of an outermost inline delivery. (Written out at both exits rather than kept in a guard
-    // object: GCC keeps a guard's table reference in the frame, which the hot path then has to reload.)
-    void EndDelivery()
-    {
-        _delivering = false;
-        if (_hasRetired) [[unlikely]]
-            ReleaseRetired();
-    }
-
     // A broadcast from a handler: the mark stays as the outer broadcast set it.
-    template <class Handlers, class... Values>
-    [[gnu::noinline]] void DeliverNested(T key, const HandlerChain& chain, const Handlers& handlers,
-                                         const Values&... values)
+    template <class... Args, class... Values>
+    [[gnu::noinline]] void DeliverNested(T key, const HandlerChain& chain, const Values&... values)
     {
+        const auto& handlers = static_cast<const TypedHandlerChain<Args...>&>(chain).Handlers();
         const auto end = handlers.end();
         for (auto handler = handlers.begin(); handler != end; ++handler) {
-            if (!handler->IsAlive()) [[unlikely]] {
-                DeliverPastDead(key, chain, handler, end, values...);
+            if (!handler->IsTargetAlive()) [[unlikely]] {
+                DeliverPastDead<Args...>(key, chain, handler, values...);
                 return;
             }
             handler->InvokeAlive(values...);
         }
     }
 
-    // The rest of a delivery from the first dead handler on, and the pruning after it.
-    // The key by value: it is an integer here, and a reference would make every caller store it.
-    template <class Iterator, class... Values>
-    [[gnu::noinline]] void DeliverPastDead(T key, const HandlerChain& chain, Iterator handler, Iterator end,
+    // The rest of a delivery from the first dead handler on (handler, in chain), and the pruning after it.
+    // The key by value: it is an integer here, and a reference would make every caller store it. Few
+    // arguments, all in registers, so that the inline delivery needs no stack frame for the call.
+    template <class... Args, class Iterator, class... Values>
+    [[gnu::noinline]] void DeliverPastDead(T key, const HandlerChain& chain, Iterator handler,
                                            const Values&... values)
     {
+        const auto end = static_cast<const TypedHandlerChain<Args...>&>(chain).Handlers().end();
         for (; handler != end; ++handler) {
-            if (handler->IsAlive())
+            if (handler->IsTargetAlive())
                 handler->InvokeAlive(values...);
         }
         PruneDead(key, chain);
@@ -248,20 +263,26 @@ private:
         return std::nullopt;
     }
 
+    // Keeps a chain taken out of the table while a broadcast may walk it; outside every broadcast the
+    // chain goes at once, with those retired before.
     void Retire(ChainPtr chain)
     {
-        if (_delivering && chain != nullptr) {
-            _retired.push_back(std::move(chain));
-            _hasRetired = true;
+        if (_delivering) {
+            if (chain != nullptr)
+                _retired.push_back(std::move(chain));
+            return;
         }
+        if (!_retired.empty()) [[unlikely]]
+            ReleaseRetired();
+        // chain itself is released on return.
     }
 
-    // Called once no broadcast runs; a handler destroyed with its chain may broadcast again.
+    // Called once no broadcast runs. A handler destroyed with its chain may change the table or broadcast
+    // again: the list is taken out before anything is released.
     [[gnu::noinline]] void ReleaseRetired()
     {
         const std::vector<ChainPtr> released = std::move(_retired);
         _retired.clear();
-        _hasRetired = false;
     }
 
     // After a broadcast that met dead handlers: the key's chain, if it is still the one that ran, is
@@ -279,8 +300,7 @@ private:
     std::conditional_t<kDense, DenseSlots, NoDenseSlots> _dense;
     std::unordered_map<T, ChainPtr> _sparse;
     bool _delivering = false; // a broadcast is running
-    bool _hasRetired = false; // _retired holds chains
-    std::vector<ChainPtr> _retired;
+    std::vector<ChainPtr> _retired; // chains a broadcast may have been walking when they left the table
 };
 
 } // namespace Voskari::EventDomain::Data

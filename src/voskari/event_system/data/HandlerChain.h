@@ -8,10 +8,12 @@
 // EventArguments, typed by the list of the values' plain types (references and const dropped); it fits a
 // chain whose handlers take those plain types, each by value or by const reference.
 //
+// A chain never holds an empty handler: its constructors leave them out (a chain made of one empty handler
+// has no handlers), so a walk over Handlers() asks only whether each target lives (IsTargetAlive).
 // Handlers whose target has been destroyed are skipped, never called, and leave the chains: a chain made
 // by Appended or Without leaves out every handler that is dead by then (a handler being added is kept
-// even when dead, so that adding always leaves a chain), and WithoutDead makes the chain the bus puts in
-// place when a broadcast has met dead handlers.
+// even when its target is dead, so that adding always leaves a chain), and WithoutDead makes the chain the
+// bus puts in place when a broadcast has met dead handlers.
 //
 // A broadcast costs one type test (a pointer comparison in the common case) and one call through the
 // chain's invoker, which walks the handlers and calls each live one directly; a caller that knows the
@@ -128,7 +130,7 @@ public:
     {}
     explicit TypedHandlerChain(std::vector<Handler> handlers)
         : HandlerChain(typeid(Handler), typeid(TypeList<std::remove_cvref_t<Args>...>), &InvokeAll,
-                       handlers.size()),
+                       WithoutEmpty(handlers)),
           _handlers(std::move(handlers))
     {}
 
@@ -172,7 +174,7 @@ private:
         const auto& arguments = *static_cast<const Values*>(values);
         bool allAlive = true;
         for (const Handler& handler : self._handlers) {
-            if (!handler.IsAlive()) {
+            if (!handler.IsTargetAlive()) {
                 allAlive = false;
                 continue;
             }
@@ -187,10 +189,17 @@ private:
         std::vector<Handler> handlers;
         handlers.reserve(_handlers.size());
         for (std::size_t i = 0; i < _handlers.size(); ++i) {
-            if (i != skip && _handlers[i].IsAlive())
+            if (i != skip && _handlers[i].IsTargetAlive())
                 handlers.push_back(_handlers[i]);
         }
         return handlers;
+    }
+
+    // Drops the empty handlers of a chain being made; the count left.
+    static std::size_t WithoutEmpty(std::vector<Handler>& handlers)
+    {
+        std::erase_if(handlers, [](const Handler& handler) { return handler.IsEmpty(); });
+        return handlers.size();
     }
 
     static std::shared_ptr<const HandlerChain> MakeChain(std::vector<Handler> handlers)
