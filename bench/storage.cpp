@@ -113,11 +113,13 @@ struct Fixture
     {
         auto loads =
             std::make_tuple(storage->LoadingModelAsync<BenchModel<N>>(BenchModel<N>().ModelName(), false)...);
-        std::apply(
-            [this](auto&... load) {
-                (touch.push_back([model = load.Result().Value()] { model->Touch(); }), ...);
-            },
-            loads);
+        // Element by element rather than through std::apply and a generic lambda, which crashes clang 14.
+        (Keep(std::get<N>(loads)), ...);
+    }
+    template <class Load>
+    void Keep(Load& load)
+    {
+        touch.push_back([model = load.Result().Value()] { model->Touch(); });
     }
     void LoadAll()
     {

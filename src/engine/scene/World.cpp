@@ -207,13 +207,16 @@ void World::WalkPass()
     const std::size_t count = _passLists[P].size();
     std::size_t i = 0;
     while (i < count) {
-        Component* current = nullptr;
         try {
             for (; i < count; ++i) {
-                current = entries[i];
+                Component* const current = entries[i];
                 if (current == nullptr) {
                     continue;
                 }
+                // For the handler below, which cannot read the entry again (a hook may empty it). A
+                // member, not a local: a local that the handler reads is kept in memory, and the call
+                // then waited on reading it back.
+                _passCurrent = current;
                 if constexpr (P == kFixedPass) {
                     current->FixedUpdate();
                 } else if constexpr (P == kUpdatePass) {
@@ -223,7 +226,7 @@ void World::WalkPass()
                 }
             }
         } catch (...) {
-            Log::ErrorF("{0} on \"{1}\" failed: {2}", kHookNames[P], current->Name(),
+            Log::ErrorF("{0} on \"{1}\" failed: {2}", kHookNames[P], _passCurrent->Name(),
                         DescribeError(std::current_exception()));
             ++i;
         }

@@ -294,6 +294,7 @@ private:
     std::uint32_t _passEpochs[3] = {1, 1, 1};
     std::uint64_t _passLastOrder[3] = {};
     bool _walkingPass = false;
+    Component* _passCurrent = nullptr; // the component whose hook a pass is calling
     std::vector<Component*> _pendingJoins; // became due while a pass ran: joined when it ends
     std::uint64_t _nextOrder = 1;
     std::vector<Ref<Component>> _pendingStart;
