@@ -24,13 +24,14 @@
 namespace Testing {
 
 // A window test's options: stepped by a fixed 0.02 s a frame and drawn on the CPU, so that its pictures
-// are the same on every machine.
+// are the same on every machine, and silent (sound has tests of its own, on SDL's dummy audio driver).
 inline Engine::WindowOptions TestWindowOptions(std::string title)
 {
     Engine::WindowOptions options;
     options.title = std::move(title);
     options.fixedFrameSeconds = 0.02;
     options.softwareRenderer = true;
+    options.sound = false;
     return options;
 }
 

@@ -61,7 +61,7 @@ void AudioSource::SetTime(float seconds)
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale)
 {
     if (clip != nullptr) {
-        _oneShots.push_back(OneShot{std::move(clip), std::max(volumeScale, 0.0f), 0.0f});
+        _oneShots.push_back(OneShot{std::move(clip), std::max(volumeScale, 0.0f), 0.0f, ++_oneShotSerial});
     }
 }
 

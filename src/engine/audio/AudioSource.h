@@ -29,6 +29,7 @@ public:
         std::shared_ptr<const AudioClip> clip;
         float volumeScale = 1.0f;
         float time = 0.0f;
+        std::uint64_t serial = 0; // counts the source's one-shots from 1, so a backend can tell new ones
     };
 
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
@@ -82,6 +83,7 @@ private:
     float _time = 0.0f;
     std::uint64_t _plays = 0;
     std::vector<OneShot> _oneShots;
+    std::uint64_t _oneShotSerial = 0;
 };
 
 } // namespace Engine

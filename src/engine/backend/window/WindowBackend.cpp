@@ -1,6 +1,8 @@
 #include "engine/backend/window/WindowBackend.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/backend/window/FontLibrary.h"
+#include "engine/backend/window/SdlAudioDevice.h"
 #include "engine/backend/window/SdlPainter.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -29,6 +31,8 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options) : _worl
 
 WindowBackend::~WindowBackend()
 {
+    _audioMixer.reset();
+    _audioDevice.reset();
     _painter.reset();
     _frameRenderer.reset();
     _fonts.reset();
@@ -107,6 +111,14 @@ Status WindowBackend::Start()
     _painter = std::make_unique<SdlPainter>(*_renderer, _fonts.get());
     UpdateGeometry();
     Presentation::Install(_world);
+    if (_options.sound) {
+        _audioDevice = SdlAudioDevice::Open();
+        if (_audioDevice->Ready()) {
+            _audioMixer = std::make_unique<AudioMixer>(*_audioDevice);
+        } else {
+            _audioDevice.reset();
+        }
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     Log::InfoF("The window is open: {0}x{1} pixels, drawn by {2}", _outputWidth, _outputHeight,
@@ -195,6 +207,9 @@ void WindowBackend::StepFrame()
     } else {
         const FramePacer::Tick tick = _pacer.NextFrame();
         _world.Step(tick.delta, tick.realTime);
+    }
+    if (_audioMixer != nullptr) {
+        _audioMixer->Sync(_world);
     }
     Draw();
     SDL_RenderPresent(_renderer);

@@ -18,6 +18,10 @@
 // for pictures without any display).
 // Without the font, text is left out (with one error line) and everything else still draws. Closing the
 // backend puts Screen back to its default size.
+//
+// Sound (WindowOptions::sound): the world's audio sources are played through SDL2_mixer once a frame,
+// after the world has stepped (AudioMixer, SdlAudioDevice). Without an audio device the window runs
+// silent, with one line in the log.
 #pragma once
 
 #include "engine/backend/window/DrawList.h"
@@ -39,7 +43,9 @@ struct SDL_Renderer;
 
 namespace Engine {
 
+class AudioMixer;
 class FontLibrary;
+class SdlAudioDevice;
 class SdlPainter;
 class World;
 
@@ -50,6 +56,7 @@ struct WindowOptions
     int height = 960;
     std::optional<double> fixedFrameSeconds; // see above; unset: real time
     bool softwareRenderer = false;           // draw on the CPU (the same pixels on every machine)
+    bool sound = true;                       // play the audio sources
 };
 
 class WindowBackend
@@ -75,6 +82,8 @@ public:
     // The drawable's size in pixels.
     Vector2 OutputSize() const;
     bool HasFont() const { return _fonts != nullptr; }
+    // Whether the sources are heard: sound asked for and an audio device open.
+    bool HasSound() const { return _audioMixer != nullptr; }
     const DrawList& LastFrame() const { return _lastFrame; }
 
 private:
@@ -94,6 +103,8 @@ private:
     EstimatedTextMeasurer _estimate;
     std::unique_ptr<FrameRenderer> _frameRenderer;
     std::unique_ptr<SdlPainter> _painter;
+    std::unique_ptr<SdlAudioDevice> _audioDevice;
+    std::unique_ptr<AudioMixer> _audioMixer;
     WindowInput _input;
     FramePacer _pacer;
     DrawList _lastFrame;

@@ -1,7 +1,11 @@
 // AudioSystemContent: the first scene's sound set-up. Adds the AudioSystem to the start-up object with one
-// clip for every sound id (the game ships no audio files: a clip is a name and a length the window
-// backend may voice), and a looping music source on a child "MusicSource" that starts with the menu
+// clip for every sound id, and a looping music source on a child "MusicSource" that starts with the menu
 // track. Must run before the Startup component is added, which registers the AudioSystem it finds.
+//
+// The clips come from the packaged sound list (AUDIO_DATA, made by scripts/make-audio): per group
+// (Gameplay, UI, Enemy, Music) each id names its file and its length in seconds. An id the list leaves
+// out, or a list that is missing or damaged, gets a silent clip of a default length, with one log line
+// for the list; the game plays on without that sound. Music clips are streamed.
 #pragma once
 
 #include <string_view>
@@ -18,6 +22,7 @@ class AudioSystemContent
 {
 public:
     static constexpr std::string_view MUSIC_SOURCE_NAME = "MusicSource";
+    static constexpr std::string_view AUDIO_DATA = "audio/AudioData.json";
     static constexpr float WORLD_SPACE_VOLUME = 0.8f;
 
     static AudioSystem& AddTo(Engine::SceneObject& startupObject);

@@ -1,7 +1,10 @@
 // EGameplayAudio: the ids of the battle's sound effects.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace System::Audio {
 
@@ -40,5 +43,50 @@ enum class EGameplayAudio : std::int32_t
     ArrowImpact = 30,
     DoubleDice = 31,
 };
+
+// The members' names from Heal on, in value order (Heal is 1): the ids of the sound
+// list in the packaged audio data.
+inline constexpr std::array<std::string_view, 31> GAMEPLAY_AUDIO_NAMES = {
+    "Heal",
+    "PlayerGetDamage",
+    "PlayerAttack",
+    "Trap",
+    "RevivePlayer",
+    "PlayerDie",
+    "EnemyDie",
+    "EnemyAttack",
+    "AddCoin",
+    "GameOver",
+    "RollDice",
+    "EnemyGetDamage",
+    "FootStep",
+    "OnChangeTileAction",
+    "MeteoriteFire",
+    "MeteoriteExplosion",
+    "Poison",
+    "Freeze",
+    "FireArrowExplosion",
+    "UpgradePlayer",
+    "FireWorks",
+    "Victory",
+    "Blood",
+    "UpdateTotalAttack",
+    "ClickOnRollButton",
+    "RemoveDice",
+    "OnDiceCollide",
+    "Shield",
+    "DeactiveShield",
+    "ArrowImpact",
+    "DoubleDice",
+};
+
+// The member's name; empty for None and for a value that is not a member.
+constexpr std::string_view GameplayAudioName(EGameplayAudio id)
+{
+    const auto index = static_cast<std::int32_t>(id) - 1;
+    return index >= 0 && index < static_cast<std::int32_t>(GAMEPLAY_AUDIO_NAMES.size())
+               ? GAMEPLAY_AUDIO_NAMES[static_cast<std::size_t>(index)]
+               : std::string_view{};
+}
 
 } // namespace System::Audio
