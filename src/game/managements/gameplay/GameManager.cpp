@@ -17,6 +17,7 @@
 #include "game/managements/gameplay/dice/DiceManager.h"
 #include "game/managements/gameplay/enemy/EnemyController.h"
 #include "game/managements/gameplay/enemy/EnemyManager.h"
+#include "game/managements/gameplay/hero/Hero.h"
 #include "game/managements/gameplay/knife/Knife.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
@@ -201,7 +202,7 @@ void GameManager::OnTileClicked(TileBase* tile)
 bool GameManager::CanSelectDice() const
 {
     const Enemy::EnemyManager* enemies = _enemyManager.Get();
-    return !_isEnemyTurn && (enemies == nullptr || !enemies->IsEnemyDied());
+    return !_isEnemyTurn && (enemies == nullptr || (!enemies->IsEnemyDied() && !enemies->IsEnemyDying()));
 }
 
 // ---- the player's turn ----
@@ -339,6 +340,9 @@ void GameManager::EnemyAttack()
     EnemyController* enemy = CurrentEnemy();
     if (enemy == nullptr || enemy->Health() <= 0) {
         return; // no enemy, or its death is under way: there is no enemy turn
+    }
+    if (const IHero* hero = _hero.Get(); hero != nullptr && hero->Health() <= 0) {
+        return; // the trap killed the hero: the enemy takes no turn against him
     }
     _isEnemyTurn = true;
     if (_event != nullptr) {

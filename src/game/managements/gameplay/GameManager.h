@@ -16,7 +16,8 @@
 // A hit deals the total; with the unseen-arrow perk a knife falls on the living enemy for the perk's value
 // 0.5 s later; with the double shot a second arrow deals the plain CurrentAttack before the enemy's turn.
 //
-// The enemy's turn only starts for a current enemy that is alive (after a trap as after a shot): a frozen
+// The enemy's turn only starts for a current enemy that is alive, against a hero who is alive (a trap that
+// kills the hero ends the turn there; his death leads to the lose screen): a frozen
 // or stunned one acts at once for 0 damage; otherwise it turns to the hero (0.2 s), attacks, and its
 // fireball's arrival deals the damage. EnemyAttackCompleted ends the turn. A dead enemy never acts: when
 // it dies during its turn (a knife), its attack, fireball and EnemyAttackCompleted do not follow, and the
@@ -102,6 +103,8 @@ public:
 
     // The dice manager's callbacks (installed at set-up).
     void OnDiceClicked(std::int32_t sum, bool chosen);
+    // False during the enemy's turn and while no living enemy stands: from the blow that fells one until
+    // the next has arrived (the dice manager refuses a throw then).
     bool CanSelectDice() const;
     // The walk's callback: resolves the landing tile.
     void OnHeroMoveDone(TileBase* tile);

@@ -521,6 +521,9 @@ bool Hero::ConsumeHaloCharge()
 
 void Hero::TakeDamage(std::int32_t value)
 {
+    if (IsDead()) {
+        return; // a dead hero is never hit
+    }
     if (ConsumeHaloCharge()) {
         return;
     }
@@ -545,6 +548,9 @@ void Hero::TakeDamage(std::int32_t value)
 
 void Hero::Damage(std::int32_t trapValue)
 {
+    if (IsDead()) {
+        return;
+    }
     if (ConsumeHaloCharge()) {
         return;
     }
