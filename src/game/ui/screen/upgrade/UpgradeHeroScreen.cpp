@@ -27,6 +27,7 @@ namespace {
 using Common::Enums::ECurrencyType;
 using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
+using Services::Data::HeroUpgrade::FindLevel;
 using Services::Data::HeroUpgrade::HeroUpgradeItem;
 using Services::Data::HeroUpgrade::HeroUpgradeLevel;
 using Services::Data::HeroUpgrade::HeroUpgradeType;
@@ -37,16 +38,6 @@ const HeroUpgradeItem* FindItem(const std::vector<HeroUpgradeItem>& items, const
     for (const HeroUpgradeItem& item : items) {
         if (item.ItemID == itemID) {
             return &item;
-        }
-    }
-    return nullptr;
-}
-
-const HeroUpgradeLevel* FindLevel(const HeroUpgradeItem& item, std::int32_t level)
-{
-    for (const HeroUpgradeLevel& record : item.Levels) {
-        if (record.Level == level) {
-            return &record;
         }
     }
     return nullptr;
@@ -130,7 +121,8 @@ void UpgradeHeroScreen::OnInitialized()
                 if (UpgradeHeroScreen* screen = self.Get()) {
                     screen->OnUpgradeCompleted();
                 }
-            });
+            },
+            _waveService);
     }
     for (const UpgradeButtonEntry& entry : _upgradeEntries) {
         if (Engine::Button* button = entry.Button.Get()) {
@@ -199,25 +191,28 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
         }
         Engine::Image* icon = entry.IconImage.Get();
         const HeroUpgradeItem* item = FindItem(items, entry.ItemID);
-        const HeroUpgradeLevel* record = item != nullptr ? FindLevel(*item, current) : nullptr;
+        const HeroUpgradeLevel* record = item != nullptr ? FindLevel(item->Levels, current) : nullptr;
         if (icon == nullptr || record == nullptr) {
             continue;
         }
         icon->SetSprite(record->Icon);
         const bool locked = passed < record->MinStage;
+        // An item in use whose next level waits for a stage opens, but says which stage it waits for.
+        const std::optional<std::int32_t> nextLock =
+            locked ? std::nullopt : Services::Data::HeroUpgrade::NextLevelStageLock(*item, current, passed);
         if (Engine::Button* button = entry.Button.Get()) {
             button->SetInteractable(!locked);
         }
         Show(entry.LockIcon, locked);
-        Show(entry.LevelText, !locked);
-        Show(entry.UnlockLevelText, locked);
-        if (locked) {
+        Show(entry.LevelText, !locked && !nextLock);
+        Show(entry.UnlockLevelText, locked || nextLock);
+        if (locked || nextLock) {
             if (Engine::Label* unlock = entry.UnlockLevelText.Get()) {
-                unlock->SetText(fmt::format("Unlock Stage. {0}", record->MinStage));
+                unlock->SetText(fmt::format("Unlock Stage. {0}", locked ? record->MinStage : *nextLock));
             }
         }
         bool badge = false;
-        if (!locked) {
+        if (!locked && !nextLock) {
             const Services::Abstraction::HeroUpgradeNextLevelInfo next =
                 _heroUpgradeService->GetNextLevelInfo(entry.ItemID);
             badge = !next.IsMaxLevel && _currencyService != nullptr &&
@@ -238,7 +233,7 @@ void UpgradeHeroScreen::OnItemClicked(const std::string& itemID)
     if (item == nullptr) {
         return;
     }
-    const HeroUpgradeLevel* record = FindLevel(*item, _heroUpgradeService->GetCurrentLevel(itemID));
+    const HeroUpgradeLevel* record = FindLevel(item->Levels, _heroUpgradeService->GetCurrentLevel(itemID));
     const std::int32_t passed = _waveService != nullptr ? _waveService->PassedStage() : 0;
     if (record == nullptr || passed >= record->MinStage) {
         popup->Show(*item);

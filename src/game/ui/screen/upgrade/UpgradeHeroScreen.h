@@ -7,8 +7,9 @@
 //    OnUpgradeScreenOpened.
 //  - The refresh (UpdateMainScreenUI) recomputes the hero's stats through the hero service and shows its
 //    maximum health and attack; each entry reads "Level {c+1}"; an entry whose current level's MinStage is
-//    above the passed stages is locked (dead button, lock, "Unlock Stage. {MinStage}"); the badge shows on
-//    an unlocked entry whose next level is affordable.
+//    above the passed stages is locked (dead button, lock, "Unlock Stage. {MinStage}"); an unlocked entry
+//    whose next level's MinStage is above them opens but shows "Unlock Stage. {that MinStage}" in place of
+//    its level; the badge shows on an unlocked entry whose next level is affordable and reached.
 //  - A tap opens the popup unless the item is locked. The popup refreshes the page only when it closes after
 //    a purchase; then the stats are recomputed and the widget of the item's kind pulses.
 //  - The close button destroys the preview and asks the screen stack (when there is one) to close the screen

@@ -154,6 +154,42 @@ TEST_F(UpgradeHeroScreenTest, AnItemLockedByStageShowsItsStageAndOpensOnceTheSta
     EXPECT_EQ(screen.Popup()->StatTypeText()->Text(), "HP:");
 }
 
+TEST_F(UpgradeHeroScreenTest, ALevelWhoseStageIsNotPassedIsNotOfferedAndTheItemSaysWhichStageItNeeds)
+{
+    // The weapon gets a fourth level that needs a passed stage; the player holds level 2 and plenty of coins.
+    services.sheet.SetItems({UpgradeTest::Row("weapon", "Attack", 0, 5, 0, 0), UpgradeTest::Row("weapon", "Attack", 1, 7, 10, 0),
+                             UpgradeTest::Row("weapon", "Attack", 2, 9, 20, 0), UpgradeTest::Row("weapon", "Attack", 3, 11, 30, 1),
+                             UpgradeTest::Row("Armor", "HP", 0, 0, 0, 1)});
+    upgrades->Initialization(&services.database);
+    SetCoins(1030);
+    ASSERT_TRUE(upgrades->TryUpgrade("weapon"));
+    ASSERT_TRUE(upgrades->TryUpgrade("weapon"));
+    ASSERT_EQ(currency->GetCurrency(ECurrencyType::Coin), 1000);
+
+    UpgradeHeroScreen& screen = OpenPage();
+    const UpgradeButtonEntry& weapon = EntryOf(screen, "weapon");
+    EXPECT_FALSE(Shown(weapon.UpgradeIcon)) << "no badge for a level the shop refuses";
+    EXPECT_TRUE(Shown(weapon.UnlockLevelText));
+    EXPECT_EQ(weapon.UnlockLevelText.Get()->Text(), "Unlock Stage. 1");
+    EXPECT_FALSE(Shown(weapon.LevelText));
+    EXPECT_TRUE(weapon.Button.Get()->Interactable()) << "the item itself is in use and opens";
+    Tap(weapon.Button.Get());
+    UpgradeItemPopup& popup = *screen.Popup();
+    ASSERT_TRUE(popup.PopupRoot()->ActiveSelf());
+    EXPECT_FALSE(popup.UpgradeActionButton()->Interactable());
+    Tap(popup.CloseButton());
+
+    waves.passedStage = 1;
+    screen.OnShow({}, false);
+    EXPECT_TRUE(Shown(weapon.UpgradeIcon));
+    EXPECT_FALSE(Shown(weapon.UnlockLevelText));
+    EXPECT_TRUE(Shown(weapon.LevelText));
+    Tap(weapon.Button.Get());
+    EXPECT_TRUE(popup.UpgradeActionButton()->Interactable());
+    Tap(popup.UpgradeActionButton());
+    EXPECT_EQ(upgrades->GetCurrentLevel("weapon"), 3);
+}
+
 TEST_F(UpgradeHeroScreenTest, TheBadgeAndTheUpgradeButtonNeedTheWholePrice)
 {
     struct Case
