@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/common/enums/ECurrencyType.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/common/extensions/LayerExtension.h"
+#include "game/managements/gameplay/hero/Hero.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
@@ -18,11 +20,14 @@
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 
+#include <exception>
 #include <fmt/format.h>
 
 namespace UI::Screen::Upgrade {
 
 namespace {
+
+using Common::Extensions::SetLayerRecursively;
 
 using Common::Enums::ECurrencyType;
 using Common::Extensions::EEventType;
@@ -52,15 +57,6 @@ void Show(const Engine::Ref<T>& part, bool active)
         } else {
             target->Owner().SetActive(active);
         }
-    }
-}
-
-void SetLayerRecursively(Engine::SceneObject& object, int layer)
-{
-    object.SetLayer(layer);
-    const Engine::Transform& transform = object.GetTransform();
-    for (std::size_t index = 0; index < transform.ChildCount(); ++index) {
-        SetLayerRecursively(transform.Child(index).Owner(), layer);
     }
 }
 
@@ -167,9 +163,27 @@ void UpgradeHeroScreen::SetupHeroPreview()
     model->SetActive(true);
     _currentHeroInstance = Engine::Ref<Engine::SceneObject>(model);
 
-    // The model stays a picture: its Hero is not initialised. An initialised hero registers as the hero of
-    // the hero service and answers the battle's events (revive, new maximum health, cards) while the menu
-    // waits hidden under the battle, and there are no per-item attachments yet for him to put on.
+    // The hero wears his gear as a preview: he never registers as the battle's hero nor answers its events
+    // (the menu waits hidden under the battle).
+    try {
+        if (Managements::Gameplay::Hero* hero = PreviewHero()) {
+            hero->SetRole(Managements::Gameplay::Hero::ERole::Preview);
+            hero->Initialize(ServiceProvider());
+            hero->TryApplyPhysicalUpgrades({});
+        }
+    } catch (const std::exception& exception) {
+        Engine::Log::Warning(std::string("[UpgradeHeroScreen] Failed to initialize hero preview: ") + exception.what());
+    }
+}
+
+Managements::Gameplay::Hero* UpgradeHeroScreen::PreviewHero() const
+{
+    Engine::SceneObject* model = _currentHeroInstance.Get();
+    if (model == nullptr) {
+        return nullptr;
+    }
+    auto* hero = model->GetComponent<Managements::Gameplay::Hero>();
+    return hero != nullptr ? hero : model->GetComponentInChildren<Managements::Gameplay::Hero>(true);
 }
 
 void UpgradeHeroScreen::UpdateMainScreenUI()
@@ -253,7 +267,9 @@ void UpgradeHeroScreen::OnUpgradeCompleted()
         PulseStat(_healthObject.Get(), _totalHpText.Get());
     }
     UpdateMainScreenUI();
-    // The hero has no per-item attachments to put on again yet (see SetupHeroPreview).
+    if (Managements::Gameplay::Hero* hero = PreviewHero()) {
+        hero->TryApplyPhysicalUpgrades(popup != nullptr ? popup->ItemId() : std::string());
+    }
 }
 
 void UpgradeHeroScreen::PulseStat(Engine::SceneObject* widget, Engine::Label* label)
