@@ -26,8 +26,15 @@
 // The win without a win screen goes back to the first scene through the level service. Analytics count
 // stage and wave from 0 here (the analytics service sends them from 1). Every random draw (the knife's
 // and meteor's start offset) comes from the game's seeded generator. Subscriptions, tweens and delayed
-// calls end with this component. Ghost heroes and orbs (which nothing in the game asks for) are not
-// part of the battle.
+// calls end with this component.
+//
+// Ghost heroes (AddGhostToBoard, which nothing in the game sends): each is made from the hero template in
+// the ghost role (Hero) with the event's number as its health, placed on the home tile's spot with a
+// start index offset from the hero's (TileCount / 2 for the first; then TileCount / (4 x 2^((s - 1) / 2)),
+// whole-number division, positive for an odd number s of ghosts already there and negative for an even
+// one; wrapped into the ring), scaled to 0.7. They walk every throw with the hero, and the enemy's damage
+// goes to one of the ghosts and the hero, drawn uniformly; a ghost that dies leaves the board. Orbs
+// (AddOrbToHero) only log "Not Implemented".
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -83,6 +90,7 @@ class GameManager final : public Engine::Component, public Managements::Core::IS
 public:
     static constexpr float ENEMY_LOOK_SECONDS = 0.2f;
     static constexpr float PROJECTILE_SECONDS = 0.5f;
+    static constexpr float GHOST_SCALE = 0.7f;
 
     struct SceneReferences
     {
@@ -116,6 +124,10 @@ public:
     IHero* GetHero() const { return _hero.Get(); }
     bool IsEnemyTurn() const { return _isEnemyTurn; }
     bool IsLastOne() const { return _isLastOne; }
+    // The ghosts on the board, in the order they came.
+    std::vector<IHero*> Ghosts() const;
+    // A new ghost's start offset from the hero's ring index, with that many ghosts already on the board.
+    static std::int32_t GhostOffset(std::int32_t ghostsBefore, std::int32_t tileCount);
 
 protected:
     void OnDestroy() override;
@@ -129,6 +141,8 @@ private:
     void OnPerkShootArrow(std::int32_t damage);
     void OnPerkFreezerShoot(std::int32_t damage);
     void OnPerkPoisonousShoot(std::int32_t damage);
+    void OnAddGhostToBoard(std::int32_t maxHealth);
+    void OnGhostDied(IHero* ghost);
     void OnAddOrbToHero(std::int32_t value);
     void OnShotHit();
     void OnSecondArrowHit();
@@ -173,6 +187,7 @@ private:
     std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Ref<IHero> _hero;
+    std::vector<Engine::Ref<IHero>> _ghostHero;
     bool _isEnemyTurn = false;
     bool _isLastOne = false;
     bool _listening = false;
