@@ -135,7 +135,7 @@ public:
     float TargetPairedTasAttackMultiplier() const override { return 1.5f; }
     bool TryConsumeHaloArmorCharge() override { return false; }
     std::int32_t GetHaloArmorCharges() const override { return 0; }
-    void NotifyEnemyDealtDamageToHero() override {}
+    void NotifyEnemyDealtDamageToHero() override { ++enemyHitsReported; }
     void ConsumeDoubleShootTurn() override { ++doubleShotsSpent; }
 
     bool doubleShot = false;
@@ -144,6 +144,7 @@ public:
     bool preventBreakIce = false;
     float bonus = 1.0f;
     int doubleShotsSpent = 0;
+    int enemyHitsReported = 0;
     std::vector<Services::Data::TileAbilityData> tiles;
     std::vector<Services::Data::PerkAbilityData> perkCards;
     std::vector<Services::Data::StatAbilityData> stats;

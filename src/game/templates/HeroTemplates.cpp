@@ -158,6 +158,26 @@ void BuildHero(SceneObject& root)
     SceneObject& bow = Child(body, "Bow", Vector3(0.0f, 0.1f, 0.5f));
     AddShape(bow, Engine::Shape::Box, Vector3(0.1f, 1.1f, 0.1f), Color{0.55f, 0.35f, 0.15f, 1.0f});
 
+    // The gear the physical upgrade levels show, hidden until the hero applies his upgrades: over the plain
+    // bow a longer steel bow and then a golden one; over the body a steel breastplate and then golden armour
+    // with a helmet.
+    auto gear = [](SceneObject& parent, std::string name, Vector3 at, Vector3 size, Color color) -> SceneObject& {
+        SceneObject& piece = Child(parent, std::move(name), at);
+        AddShape(piece, Engine::Shape::Box, size, color);
+        piece.SetActive(false);
+        return piece;
+    };
+    const Color steel{0.72f, 0.76f, 0.84f, 1.0f};
+    const Color gold{1.0f, 0.78f, 0.18f, 1.0f};
+    SceneObject& steelBow = gear(body, "GearSteelBow", Vector3(0.0f, 0.1f, 0.55f), Vector3(0.16f, 1.5f, 0.16f), steel);
+    SceneObject& goldenBow = gear(body, "GearGoldenBow", Vector3(0.0f, 0.1f, 0.55f), Vector3(0.2f, 1.75f, 0.2f), gold);
+    SceneObject& breastplate =
+        gear(body, "GearBreastplate", Vector3(0.0f, 0.15f, 0.0f), Vector3(0.92f, 0.95f, 0.92f), steel);
+    SceneObject& goldenArmour =
+        gear(body, "GearGoldenArmour", Vector3(0.0f, 0.1f, 0.0f), Vector3(0.95f, 1.2f, 0.95f), gold);
+    SceneObject& helmet = Child(goldenArmour, "Helmet", Vector3(0.0f, 0.95f, 0.0f));
+    AddShape(helmet, Engine::Shape::Sphere, Vector3(0.68f), gold);
+
     SceneObject& damagePoint = Child(root, "DamagePoint", Vector3(0.0f, 1.0f, 0.0f));
     SceneObject& shootPoint = Child(root, "ShootPoint", Vector3(0.0f, 1.1f, 0.6f));
     SceneObject& trapPoint = Child(root, "TrapPoint", Vector3(0.0f, 2.4f, 0.0f));
@@ -204,6 +224,13 @@ void BuildHero(SceneObject& root)
     parts.snowEffect = std::string(HeroTemplates::HERO_SNOW);
     parts.explosionEffect = std::string(HeroTemplates::FIRE_ARROW_EXPLOSION);
     parts.enemyBloodParticle = std::string(HeroTemplates::ARROW_IMPACT);
+    parts.upgradeParticle = std::string(HeroTemplates::UPGRADE_PARTICLE);
+    // Level indexes of the catalogue's items (their levels run from 0) marked as physical upgrades.
+    parts.physicalAttachPoints = {{"weapon", 4, Engine::Ref<SceneObject>(&steelBow)},
+                                  {"weapon", 8, Engine::Ref<SceneObject>(&goldenBow)},
+                                  {"Armor", 4, Engine::Ref<SceneObject>(&breastplate)},
+                                  {"Armor", 8, Engine::Ref<SceneObject>(&goldenArmour)}};
+    parts.heroParts = {{"weapon", Engine::Ref<SceneObject>(&bow)}, {"Armor", Engine::Ref<SceneObject>(&body)}};
     hero.Configure(parts);
 }
 
@@ -262,6 +289,8 @@ void HeroTemplates::Register(Engine::World& world)
     templates.Register(std::string(METEORITE_EXPLOSION),
                        [](SceneObject& root) { AddBurst(root, Color{1.0f, 0.5f, 0.1f, 1.0f}, 0.8f, false, 24); });
     templates.Register(std::string(ATTACK_MULTIPLIER_TEXT), BuildMultiplierText);
+    templates.Register(std::string(UPGRADE_PARTICLE),
+                       [](SceneObject& root) { AddBurst(root, Color{1.0f, 0.85f, 0.3f, 1.0f}, 1.2f, false, 22); });
     templates.Register(std::string(GAMEPLAY_SCREEN), BuildGameplayScreen);
 }
 

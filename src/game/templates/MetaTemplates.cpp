@@ -156,15 +156,16 @@ void BuildExitToMenuScreen(Engine::SceneObject& root)
     Engine::SceneObject& panel =
         Picture(root, "Panel", "Panel", Vector2(0.0f, 0.0f), Vector2(860.0f, 620.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
-    Text(panel, "Question", "Leave the battle?", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
-    Text(panel, "Hint", "The stage starts over.", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f),
-         44.0f);
+    // Worded by the screen at each show, for where it was opened.
+    Engine::Label& question =
+        Text(panel, "Question", "", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
+    Engine::Label& hint = Text(panel, "Hint", "", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f), 44.0f);
     Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "Stay", Vector2(-200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
     Engine::Button& exit = MakeButton(panel, "ExitButton", "ButtonRed", "Exit", Vector2(200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
     PanelClips(root);
-    root.AddComponent<UI::Screen::ExitToMenuScreen>().SetParts(&stay, &exit);
+    root.AddComponent<UI::Screen::ExitToMenuScreen>().SetParts(&stay, &exit, &question, &hint);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/Numeric.h"
 #include "game/common/enums/ECurrencyType.h"
@@ -17,6 +18,7 @@
 #include "game/managements/gameplay/dice/DiceManager.h"
 #include "game/managements/gameplay/enemy/EnemyController.h"
 #include "game/managements/gameplay/enemy/EnemyManager.h"
+#include "game/managements/gameplay/hero/Hero.h"
 #include "game/managements/gameplay/knife/Knife.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
@@ -28,6 +30,7 @@
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -79,6 +82,7 @@ void GameManager::Initialize(IServiceProvider* serviceProvider)
     _actionResolver = std::make_unique<ActionResolver>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
+        EventExtension::ListenToEvent<EEventType::AddGhostToBoard, &GameManager::OnAddGhostToBoard>(bus, this);
         EventExtension::ListenToEvent<EEventType::AddOrbToHero, &GameManager::OnAddOrbToHero>(bus, this);
         EventExtension::ListenToEvent<EEventType::PerkShootArrow, &GameManager::OnPerkShootArrow>(bus, this);
         EventExtension::ListenToEvent<EEventType::PerkFreezerShoot, &GameManager::OnPerkFreezerShoot>(bus, this);
@@ -201,7 +205,7 @@ void GameManager::OnTileClicked(TileBase* tile)
 bool GameManager::CanSelectDice() const
 {
     const Enemy::EnemyManager* enemies = _enemyManager.Get();
-    return !_isEnemyTurn && (enemies == nullptr || !enemies->IsEnemyDied());
+    return !_isEnemyTurn && (enemies == nullptr || (!enemies->IsEnemyDied() && !enemies->IsEnemyDying()));
 }
 
 // ---- the player's turn ----
@@ -223,6 +227,11 @@ void GameManager::OnDiceClicked(std::int32_t sum, bool /*chosen*/)
     const std::int32_t from = hero->CurrentTileIndex();
     hero->MoveTo(GetNextTiles(from, sum), IHero::MoveDone(this, &GameManager::OnHeroMoveDone));
     hero->SetCurrentTileIndex(((from + sum) % count + count) % count);
+    for (IHero* ghost : Ghosts()) {
+        const std::int32_t at = ghost->CurrentTileIndex();
+        ghost->MoveTo(GetNextTiles(at, sum), IHero::MoveDone([](TileBase*) {}));
+        ghost->SetCurrentTileIndex(((at + sum) % count + count) % count);
+    }
 }
 
 float GameManager::BonusMultiplier() const
@@ -340,6 +349,9 @@ void GameManager::EnemyAttack()
     if (enemy == nullptr || enemy->Health() <= 0) {
         return; // no enemy, or its death is under way: there is no enemy turn
     }
+    if (const IHero* hero = _hero.Get(); hero != nullptr && hero->Health() <= 0) {
+        return; // the trap killed the hero: the enemy takes no turn against him
+    }
     _isEnemyTurn = true;
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::OnEnemyTurnStart>(*_event);
@@ -399,8 +411,17 @@ void GameManager::DoAttackToHero(std::int32_t damage)
 {
     _isEnemyTurn = false;
     if (damage != 0) {
-        if (IHero* hero = _hero.Get()) {
-            hero->TakeDamage(damage);
+        IHero* target = _hero.Get();
+        // Among the ghosts and the hero, uniformly; the last index is the hero. Without ghosts nothing is
+        // drawn, so a battle without them draws what it always drew.
+        if (const std::vector<IHero*> ghosts = Ghosts(); !ghosts.empty()) {
+            const int index = Engine::Random::Shared().Range(0, static_cast<int>(ghosts.size()) + 1);
+            if (index < static_cast<int>(ghosts.size())) {
+                target = ghosts[static_cast<std::size_t>(index)];
+            }
+        }
+        if (target != nullptr) {
+            target->TakeDamage(damage);
         }
     }
     if (_event != nullptr) {
@@ -445,6 +466,76 @@ void GameManager::OnPerkArrowHit()
 {
     if (EnemyController* enemy = CurrentEnemy()) {
         enemy->TakeDamage(_perkArrowDamage);
+    }
+}
+
+// ---- ghost heroes ----
+
+std::vector<IHero*> GameManager::Ghosts() const
+{
+    std::vector<IHero*> ghosts;
+    for (const Engine::Ref<IHero>& handle : _ghostHero) {
+        if (IHero* ghost = handle.Get()) {
+            ghosts.push_back(ghost);
+        }
+    }
+    return ghosts;
+}
+
+std::int32_t GameManager::GhostOffset(std::int32_t ghostsBefore, std::int32_t tileCount)
+{
+    if (ghostsBefore <= 0) {
+        return tileCount / 2;
+    }
+    const std::int32_t halvings = std::min((ghostsBefore - 1) / 2, 29); // past that the offset is 0 anyway
+    const std::int32_t offset = tileCount / (4 * (1 << halvings));
+    return ghostsBefore % 2 == 1 ? offset : -offset;
+}
+
+void GameManager::OnAddGhostToBoard(std::int32_t maxHealth)
+{
+    const IHero* hero = _hero.Get();
+    const MainBoard* board = _mainBoard.Get();
+    const std::int32_t count = TileCount();
+    if (hero == nullptr || board == nullptr || count <= 0) {
+        return;
+    }
+    Engine::SceneObject* parent = _heroParent.Get();
+    Engine::SceneObject* made =
+        Engine::Resources::Instantiate(_heroTemplate, parent != nullptr ? &parent->GetTransform() : nullptr);
+    Hero* ghost = made != nullptr ? made->GetComponent<Hero>() : nullptr;
+    if (ghost == nullptr) {
+        if (made != nullptr) {
+            GetWorld().Destroy(*made);
+        }
+        Engine::Log::ErrorF("[GameManager] The hero template \"{0}\" has no hero; no ghost is added", _heroTemplate);
+        return;
+    }
+    std::erase_if(_ghostHero, [](const Engine::Ref<IHero>& handle) { return handle.Get() == nullptr; });
+    ghost->SetRole(Hero::ERole::Ghost, maxHealth);
+    ghost->Initialize(_serviceProvider);
+    const std::int32_t offset = GhostOffset(static_cast<std::int32_t>(_ghostHero.size()), count);
+    const std::int32_t start = ((hero->CurrentTileIndex() + offset) % count + count) % count;
+    const TileCreator* creator = board->GetTileCreator();
+    const TileBase* home = creator != nullptr ? board->GetTileBuyIndex(creator->HomeTileIndex) : nullptr;
+    const Engine::Vector3 position = home != nullptr ? home->GetTransform().Position() : GetTransform().Position();
+    const Engine::Ref<GameManager> self(this);
+    ghost->SetData(position, start, IHero::Died([self](IHero* fallen) {
+        if (GameManager* manager = self.Get()) {
+            manager->OnGhostDied(fallen);
+        }
+    }));
+    _ghostHero.emplace_back(ghost);
+    ghost->GetTransform().SetLocalScale(Engine::Vector3(GHOST_SCALE));
+}
+
+void GameManager::OnGhostDied(IHero* ghost)
+{
+    std::erase_if(_ghostHero, [ghost](const Engine::Ref<IHero>& handle) {
+        return handle.Get() == nullptr || handle.Get() == ghost;
+    });
+    if (ghost != nullptr) {
+        ghost->DoDestroy();
     }
 }
 
@@ -535,6 +626,7 @@ void GameManager::StopListening()
     }
     _listening = false;
     IEvent& bus = *_event;
+    EventExtension::RemoveEventListener<EEventType::AddGhostToBoard>(bus, this, &GameManager::OnAddGhostToBoard);
     EventExtension::RemoveEventListener<EEventType::AddOrbToHero>(bus, this, &GameManager::OnAddOrbToHero);
     EventExtension::RemoveEventListener<EEventType::PerkShootArrow>(bus, this, &GameManager::OnPerkShootArrow);
     EventExtension::RemoveEventListener<EEventType::PerkFreezerShoot>(bus, this, &GameManager::OnPerkFreezerShoot);

@@ -16,7 +16,8 @@
 // A hit deals the total; with the unseen-arrow perk a knife falls on the living enemy for the perk's value
 // 0.5 s later; with the double shot a second arrow deals the plain CurrentAttack before the enemy's turn.
 //
-// The enemy's turn only starts for a current enemy that is alive (after a trap as after a shot): a frozen
+// The enemy's turn only starts for a current enemy that is alive, against a hero who is alive (a trap that
+// kills the hero ends the turn there; his death leads to the lose screen): a frozen
 // or stunned one acts at once for 0 damage; otherwise it turns to the hero (0.2 s), attacks, and its
 // fireball's arrival deals the damage. EnemyAttackCompleted ends the turn. A dead enemy never acts: when
 // it dies during its turn (a knife), its attack, fireball and EnemyAttackCompleted do not follow, and the
@@ -25,8 +26,15 @@
 // The win without a win screen goes back to the first scene through the level service. Analytics count
 // stage and wave from 0 here (the analytics service sends them from 1). Every random draw (the knife's
 // and meteor's start offset) comes from the game's seeded generator. Subscriptions, tweens and delayed
-// calls end with this component. Ghost heroes and orbs (which nothing in the game asks for) are not
-// part of the battle.
+// calls end with this component.
+//
+// Ghost heroes (AddGhostToBoard, which nothing in the game sends): each is made from the hero template in
+// the ghost role (Hero) with the event's number as its health, placed on the home tile's spot with a
+// start index offset from the hero's (TileCount / 2 for the first; then TileCount / (4 x 2^((s - 1) / 2)),
+// whole-number division, positive for an odd number s of ghosts already there and negative for an even
+// one; wrapped into the ring), scaled to 0.7. They walk every throw with the hero, and the enemy's damage
+// goes to one of the ghosts and the hero, drawn uniformly; a ghost that dies leaves the board. Orbs
+// (AddOrbToHero) only log "Not Implemented".
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -82,6 +90,7 @@ class GameManager final : public Engine::Component, public Managements::Core::IS
 public:
     static constexpr float ENEMY_LOOK_SECONDS = 0.2f;
     static constexpr float PROJECTILE_SECONDS = 0.5f;
+    static constexpr float GHOST_SCALE = 0.7f;
 
     struct SceneReferences
     {
@@ -102,6 +111,8 @@ public:
 
     // The dice manager's callbacks (installed at set-up).
     void OnDiceClicked(std::int32_t sum, bool chosen);
+    // False during the enemy's turn and while no living enemy stands: from the blow that fells one until
+    // the next has arrived (the dice manager refuses a throw then).
     bool CanSelectDice() const;
     // The walk's callback: resolves the landing tile.
     void OnHeroMoveDone(TileBase* tile);
@@ -113,6 +124,10 @@ public:
     IHero* GetHero() const { return _hero.Get(); }
     bool IsEnemyTurn() const { return _isEnemyTurn; }
     bool IsLastOne() const { return _isLastOne; }
+    // The ghosts on the board, in the order they came.
+    std::vector<IHero*> Ghosts() const;
+    // A new ghost's start offset from the hero's ring index, with that many ghosts already on the board.
+    static std::int32_t GhostOffset(std::int32_t ghostsBefore, std::int32_t tileCount);
 
 protected:
     void OnDestroy() override;
@@ -126,6 +141,8 @@ private:
     void OnPerkShootArrow(std::int32_t damage);
     void OnPerkFreezerShoot(std::int32_t damage);
     void OnPerkPoisonousShoot(std::int32_t damage);
+    void OnAddGhostToBoard(std::int32_t maxHealth);
+    void OnGhostDied(IHero* ghost);
     void OnAddOrbToHero(std::int32_t value);
     void OnShotHit();
     void OnSecondArrowHit();
@@ -170,6 +187,7 @@ private:
     std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Ref<IHero> _hero;
+    std::vector<Engine::Ref<IHero>> _ghostHero;
     bool _isEnemyTurn = false;
     bool _isLastOne = false;
     bool _listening = false;

@@ -9,6 +9,7 @@
 namespace Services::Core {
 
 using Common::Enums::ECurrencyType;
+using Data::HeroUpgrade::FindLevel;
 using Data::HeroUpgrade::HeroUpgradeDataModel;
 using Data::HeroUpgrade::HeroUpgradeLevel;
 using Data::HeroUpgrade::HeroUpgradeType;
@@ -21,13 +22,6 @@ HeroUpgradeType ParseUpgradeType(const std::string& text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower == "attack" ? HeroUpgradeType::Attack : HeroUpgradeType::HP;
-}
-
-const HeroUpgradeLevel* FindLevel(const std::vector<HeroUpgradeLevel>& levels, std::int32_t level)
-{
-    const auto found = std::find_if(levels.begin(), levels.end(),
-                                    [level](const HeroUpgradeLevel& record) { return record.Level == level; });
-    return found != levels.end() ? &*found : nullptr;
 }
 
 } // namespace
@@ -149,9 +143,8 @@ bool HeroUpgradeService::TryUpgrade(const std::string& itemID)
     }
     // A level whose stage is not reached would give nothing once bought (its bonus waits for the stage), so
     // it cannot be bought yet.
-    const HeroUpgradeLevel* level = FindLevel(FindItem(itemID)->Levels, GetCurrentLevel(itemID) + 1);
     const std::int32_t passedStages = _waveService != nullptr ? _waveService->PassedStage() : 0;
-    if (level == nullptr || passedStages < level->MinStage) {
+    if (Data::HeroUpgrade::NextLevelStageLock(*FindItem(itemID), GetCurrentLevel(itemID), passedStages)) {
         return false;
     }
     if (!_currencyService->TryRemoveCurrency(ECurrencyType::Coin, next.Price)) {

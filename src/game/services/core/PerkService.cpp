@@ -41,9 +41,15 @@ std::vector<Entry> Unlocked(const std::vector<Entry>& entries, std::int32_t pass
 } // namespace
 
 PerkService::PerkService(Abstraction::IWaveService* waveService, IEvent* eventController,
-                         Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect)
+                         Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect,
+                         Voskari::StorageSystem::Abstraction::IStorage* storage)
     : _waveService(waveService), _event(eventController), _heroService(heroService), _audioEffect(audioEffect)
 {
+    if (storage != nullptr) {
+        storage->LoadingModelAsync<Data::PerkDataModel>(
+            std::string(Data::PerkDataModel::FILE_NAME), false,
+            [this](std::shared_ptr<Data::PerkDataModel> model) { _perkDataModel = std::move(model); });
+    }
     if (_event == nullptr) {
         return;
     }

@@ -20,12 +20,15 @@
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "game/services/data/PerkDataModel.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
+#include "voskari/storage_system/abstraction/IStorage.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -47,8 +50,10 @@ public:
     static constexpr float TARGET_PAIRED_TAS_ATTACK_MULTIPLIER = 1.5f;
     static constexpr float MIN_ATTACK_TILE_VALUE = 1.1f;
 
+    // Starts loading "Perkdm.bin" from the storage (when given) and keeps the model.
     PerkService(Abstraction::IWaveService* waveService, IEvent* eventController,
-                Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect);
+                Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect,
+                Voskari::StorageSystem::Abstraction::IStorage* storage = nullptr);
     ~PerkService() override;
     PerkService(const PerkService&) = delete;
     PerkService& operator=(const PerkService&) = delete;
@@ -56,6 +61,8 @@ public:
     void Initialization(IVariableDatabase* variableDatabase);
     // Keeps the catalogue (not copied; null = no cards) and fills the unlocked lists.
     void SetCatalogue(const Data::AbilityDataCollection* catalogue);
+    // The saved model loaded at construction; null without a storage (or before its load has come back).
+    const Data::PerkDataModel* PerkDataModel() const { return _perkDataModel.get(); }
     // The source of the design factor's draw (kept; null puts the shared generator back).
     void SetRandom(Engine::Random* random) { _random = random != nullptr ? random : &Engine::Random::Shared(); }
 
@@ -122,6 +129,7 @@ private:
     Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Engine::Random* _random = &Engine::Random::Shared();
+    std::shared_ptr<Data::PerkDataModel> _perkDataModel;
 
     const Data::AbilityDataCollection* _abilityDataCollection = nullptr;
     std::vector<Data::TileAbilityData> _availibleTilesData;
@@ -142,7 +150,8 @@ private:
     float _currentBonusAttackMultiplier = 1.0f;
     bool _preventBreakIce = false;
 
-    MORVESSA_CONSTRUCT(Abstraction::IWaveService, IEvent, Abstraction::IHeroService, System::Audio::IAudioEffect);
+    MORVESSA_CONSTRUCT(Abstraction::IWaveService, IEvent, Abstraction::IHeroService, System::Audio::IAudioEffect,
+                       Voskari::StorageSystem::Abstraction::IStorage);
     MORVESSA_INIT(Initialization);
 };
 

@@ -1,5 +1,8 @@
 #include "game/ui/gameplay/GameplayCanvas.h"
 
+#include "engine/scene/World.h"
+#include "game/managements/gameplay/enemy/EnemyManager.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -71,6 +74,10 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
         _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
     }
+    if (_enemyManager.Get() == nullptr) {
+        _enemyManager = Engine::Ref<Managements::Gameplay::Enemy::EnemyManager>(
+            GetWorld().FindObjectOfType<Managements::Gameplay::Enemy::EnemyManager>(true));
+    }
     if (Engine::Button* button = _rollButton.Get()) {
         const Engine::Delegate<void()> press(this, &GameplayCanvas::OnRollButtonPressed);
         button->OnClick().RemoveListener(press);
@@ -126,8 +133,25 @@ void GameplayCanvas::SetActive(const Engine::Ref<Engine::SceneObject>& object, b
     }
 }
 
+bool GameplayCanvas::IsEnemyDying() const
+{
+    const Managements::Gameplay::Enemy::EnemyManager* enemies = _enemyManager.Get();
+    return enemies != nullptr && enemies->IsEnemyDying();
+}
+
+void GameplayCanvas::Update()
+{
+    // An enemy can fall after the roll came back (a knife landing after its frozen turn).
+    if (IsRollButtonShown() && IsEnemyDying()) {
+        SetRollButtonShown(false, false);
+    }
+}
+
 void GameplayCanvas::SetRollButtonShown(bool shown, bool interactable)
 {
+    if (shown && IsEnemyDying()) {
+        shown = false; // the next enemy's arrival brings the roll back
+    }
     if (Engine::CanvasGroup* group = _rollButtonGroup.Get()) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetBlocksRaycasts(shown);

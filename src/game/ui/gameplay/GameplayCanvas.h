@@ -10,6 +10,9 @@
 //    revive. Hidden means drawn invisible and taking no taps; the object stays active where it is (the
 //    tutorial's pointer and a scripted press still find it, and a press then does nothing).
 //  - A dead hero (OnPlayerDied, or a health update to 0 or below) hides it until OnPaidForRevive.
+//  - No roll is offered while the current enemy is dying (from the blow that empties its health until the
+//    next enemy arrives): a poison tick or a late knife can kill it outside a shot, and a roll then would
+//    walk on while the wave ends. The level's enemy manager is found in the scene at initialisation.
 // Turn labels: the hero's on OnPlayerTurnStart, the enemy's on OnEnemyTurnStart, neither after
 // EnemyAttackCompleted or a roll.
 // Health bar: on UpdatePlayerStat (health, h) the text "h / m" with m the hero service's CurrentMaxHealth,
@@ -56,6 +59,10 @@ class IEvent;
 namespace Voskari::UIDomain::Abstraction {
 class IScreenStack;
 } // namespace Voskari::UIDomain::Abstraction
+
+namespace Managements::Gameplay::Enemy {
+class EnemyManager;
+} // namespace Managements::Gameplay::Enemy
 
 namespace UI::Screen {
 class PerksAtoBUI;
@@ -113,9 +120,11 @@ public:
     void OnRollButtonPressed();
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    bool IsEnemyDying() const;
     void SetRollButtonShown(bool shown, bool interactable);
     void SetRollVisualState();
     void OnRollButtonClicked();
@@ -150,6 +159,7 @@ private:
     Engine::Ref<AttackHUD> _attackHUD;
     Engine::Ref<UI::Screen::PerkVisualIndicator> _perkVisualIndicator;
     Engine::Ref<UI::Screen::PerksAtoBUI> _perksAtoBUI;
+    Engine::Ref<Managements::Gameplay::Enemy::EnemyManager> _enemyManager;
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;

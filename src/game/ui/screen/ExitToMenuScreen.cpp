@@ -2,6 +2,7 @@
 
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
+#include <utility>
 #include <vector>
 
 namespace UI::Screen {
@@ -9,10 +10,13 @@ namespace UI::Screen {
 using System::Audio::EUIAudio;
 using Voskari::DependencyInjection::Extensions::GetService;
 
-void ExitToMenuScreen::SetParts(Engine::Button* stayButton, Engine::Button* exitButton)
+void ExitToMenuScreen::SetParts(Engine::Button* stayButton, Engine::Button* exitButton, Engine::Label* questionText,
+                                Engine::Label* hintText)
 {
     _stayButton = Engine::Ref<Engine::Button>(stayButton);
     _exitButton = Engine::Ref<Engine::Button>(exitButton);
+    _questionText = Engine::Ref<Engine::Label>(questionText);
+    _hintText = Engine::Ref<Engine::Label>(hintText);
 }
 
 void ExitToMenuScreen::OnInitialized()
@@ -28,6 +32,18 @@ void ExitToMenuScreen::OnInitialized()
     }
     if (Engine::Button* button = _exitButton.Get()) {
         button->OnClick().AddListener(Engine::Delegate<void()>(this, &ExitToMenuScreen::OnExit));
+    }
+}
+
+void ExitToMenuScreen::OnShow(Action onClose, bool showAnimation)
+{
+    BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    const bool inBattle = _levelService != nullptr && _levelService->IsGameplayScene();
+    if (Engine::Label* question = _questionText.Get()) {
+        question->SetText(std::string(inBattle ? BATTLE_QUESTION : MENU_QUESTION));
+    }
+    if (Engine::Label* hint = _hintText.Get()) {
+        hint->SetText(std::string(inBattle ? BATTLE_HINT : MENU_HINT));
     }
 }
 

@@ -12,7 +12,10 @@ namespace {
 using BattleTest::TurnLoopTestScene;
 
 class GameManagerTest : public TurnLoopTestScene
-{};
+{
+protected:
+    void FallOutsideAShotThenShowTheCards(bool knifeOnFrozen);
+};
 
 TEST_F(GameManagerTest, AShotDealsTheRoundedProductOfAttackBonusAndTileInThatOrder)
 {
@@ -171,6 +174,79 @@ TEST_F(GameManagerTest, AKnifeThatKillsTheEnemyInItsTurnEndsTheTurnWithoutFireba
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(canvas->IsRollButtonInteractable()) << "the roll comes back once the next enemy has arrived";
     EXPECT_EQ(hero->Health(), 100);
+}
+
+TEST_F(GameManagerTest, AHeroKilledByATrapIsNotAttackedAndADeadHeroIsNeverHit)
+{
+    StartBattle({Wave(100, 7)});
+    int enemyTurns = 0;
+    int flashes = 0;
+    int completed = 0;
+    Count<EEventType::OnEnemyTurnStart>(enemyTurns);
+    Count<EEventType::ShowDamageEffect>(flashes);
+    Count<EEventType::EnemyAttackCompleted>(completed);
+
+    loop->OnHeroMoveDone(&TileAhead(2, ETileType::Trap, 150.0f));
+    StepSeconds(2.0f);
+    ASSERT_TRUE(hero->IsDead());
+    EXPECT_EQ(enemyTurns, 0) << "the enemy takes no turn against a dead hero";
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(flashes, 1) << "only the trap's";
+    EXPECT_FALSE(loop->IsEnemyTurn());
+
+    hero->TakeDamage(5);
+    EXPECT_EQ(flashes, 1);
+    EXPECT_EQ(perks.enemyHitsReported, 0) << "a hit on a dead hero reports no damage dealt";
+    EXPECT_EQ(hero->Health(), 0);
+}
+
+// The enemy falls outside a shot, and while it dies the walk of a quick roll passes home and shows the
+// cards: no roll is offered while it dies, the cards bring no copy of it, and the next wave comes once.
+void GameManagerTest::FallOutsideAShotThenShowTheCards(bool knifeOnFrozen)
+{
+    StartBattle({Wave(40, 5), Wave(70, 6), Wave(90, 7)});
+    int spawned = 0;
+    int died = 0;
+    Count<EEventType::OnEnemySpawned>(spawned);
+    Count<EEventType::OnEnemyDie>(died);
+    if (knifeOnFrozen) {
+        perks.knife = true;
+        perks.knifeDamage = 100;
+        Enemy().FreezeNextTurn(1);
+    } else {
+        EventExtension::BroadcastEvent<EEventType::ApplyPoisonToEnemy>(bus, 35);
+    }
+    EnemyController* first = &Enemy();
+
+    canvas->OnRollButtonPressed();
+    loop->OnHeroMoveDone(&TileAhead(1, ETileType::Blank, 0.0f)); // a shot of 10
+    StepSeconds(1.6f);
+    ASSERT_TRUE(first->IsDead());
+    ASSERT_EQ(died, 0) << "still dying";
+    EXPECT_FALSE(canvas->IsRollButtonShown()) << "no roll while the enemy dies";
+    EXPECT_FALSE(loop->CanSelectDice());
+
+    // The walk past home shows the cards while the enemy still dies.
+    EventExtension::BroadcastEvent<EEventType::OnChoosedCardShowed>(bus, nullptr);
+    EXPECT_EQ(enemies->CurrentEnemy(), first) << "the cards bring no copy of the dying enemy";
+
+    StepSeconds(5.0f);
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(waves.passedWaves, 1);
+    EXPECT_EQ(spawned, 1) << "the next wave comes, once";
+    ASSERT_NE(enemies->CurrentEnemy(), nullptr);
+    EXPECT_EQ(Enemy().Health(), 70);
+    EXPECT_TRUE(canvas->IsRollButtonInteractable()) << "the roll comes back with the next enemy";
+}
+
+TEST_F(GameManagerTest, AnEnemyKilledByPoisonAfterItsAttackLeadsToTheNextWaveOnce)
+{
+    FallOutsideAShotThenShowTheCards(false);
+}
+
+TEST_F(GameManagerTest, AnEnemyKilledByAKnifeAfterItsFrozenTurnLeadsToTheNextWaveOnce)
+{
+    FallOutsideAShotThenShowTheCards(true);
 }
 
 TEST_F(GameManagerTest, SetupPlacesTheHeroHomeAndReportsTheStartCountedFromZero)

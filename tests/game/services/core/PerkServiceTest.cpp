@@ -1,6 +1,7 @@
 // The perk service: the card arithmetic, the unlocking, and each perk's life from its pick to its end.
 #include "game/services/core/PerkService.h"
 
+#include "engine/json/Json.h"
 #include "game/common/extensions/EventExtension.h"
 #include "support/BattleTestDoubles.h"
 #include "voskari/event_system/core/EventSystem.h"
@@ -329,6 +330,39 @@ TEST_F(PerkServiceTest, ExtraDiceLastThreeRollsAndTheLevelsEndClearsEverything)
     EXPECT_FALSE(perks.HasUnseenArrowStage());
     EXPECT_EQ(perks.GetHaloArmorCharges(), 0);
     EXPECT_EQ(perks.GetAllowedPerkAbility().size(), catalogue.PerkDatas.size());
+}
+
+// The saved model "Perkdm.bin", loaded at construction and kept: two whole numbers, marked changed only by a
+// new value, kept at 0 by a fresh model and by clearing; read back from its text.
+TEST(PerkDataModelTest, TheServiceLoadsAndKeepsItsModelWhoseFieldsChangeOnlyWithANewValue)
+{
+    BattleTest::FakeStorage storage;
+    storage.makeFresh = [] { return std::make_shared<Services::Data::PerkDataModel>(); };
+    BattleTest::FakeWaveService waves;
+    PerkService perks(&waves, nullptr, nullptr, nullptr, &storage);
+    ASSERT_NE(perks.PerkDataModel(), nullptr);
+    EXPECT_TRUE(storage.models.contains("Perkdm.bin"));
+    EXPECT_FALSE(perks.PerkDataModel()->IsEncrypt());
+    EXPECT_FALSE(perks.PerkDataModel()->IsInvalid());
+
+    Services::Data::PerkDataModel model;
+    model.Initialization();
+    model.ClearData();
+    EXPECT_FALSE(model.IsChanged());
+    EXPECT_EQ(Engine::Json::Write(model), R"({"_activeStageIndex":0,"_freezerTurnsRemaining":0})");
+    model.SetActiveStageIndex(0);
+    model.SetFreezerTurnsRemaining(0);
+    EXPECT_FALSE(model.IsChanged()) << "the same value changes nothing";
+    model.SetActiveStageIndex(3);
+    EXPECT_TRUE(model.IsChanged());
+    model.SetAsSaved();
+    model.SetFreezerTurnsRemaining(2);
+    EXPECT_TRUE(model.IsChanged());
+
+    Services::Data::PerkDataModel read;
+    ASSERT_TRUE(Engine::Json::ReadInto(Engine::Json::Write(model), read));
+    EXPECT_EQ(read.ActiveStageIndex(), 3);
+    EXPECT_EQ(read.FreezerTurnsRemaining(), 2);
 }
 
 } // namespace

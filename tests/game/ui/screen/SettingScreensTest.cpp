@@ -115,8 +115,9 @@ public:
     void CloseCurrentLevel() override {}
     const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
     void BackToMenu() override { _journal.push_back("back to menu"); }
-    bool IsGameplayScene() const override { return false; }
-    bool IsMainMenu() const override { return false; }
+    bool IsGameplayScene() const override { return inBattle; }
+    bool IsMainMenu() const override { return !inBattle; }
+    bool inBattle = false;
 
 private:
     Journal& _journal;
@@ -244,6 +245,27 @@ TEST_F(SettingScreensTest, ButtonsCloseOrLeadToTheExitConfirmationAndOnToTheMenu
     Tap(exitScreen.StayButton());
     Tap(exitScreen.ExitButton());
     EXPECT_EQ(journal, (Journal{"sound 3", "close ExitToMenuScreen true", "sound 3", "back to menu"}));
+}
+
+TEST_F(SettingScreensTest, TheExitConfirmationSaysWhatLeavingDoesWhereItWasOpened)
+{
+    struct Case
+    {
+        bool inBattle;
+        const char* question;
+        const char* hint;
+    };
+    for (const Case& c : {Case{true, "Leave the battle?", "The stage starts over."},
+                          Case{false, "Reload the menu?", "Your progress is kept."},
+                          Case{true, "Leave the battle?", "The stage starts over."}}) {
+        SCOPED_TRACE(c.inBattle ? "in a battle" : "in the menu");
+        levels.inBattle = c.inBattle;
+        auto& exitScreen = Open<ExitToMenuScreen>(Templates::MetaTemplates::EXIT_TO_MENU_SCREEN);
+        ASSERT_NE(exitScreen.QuestionText(), nullptr);
+        ASSERT_NE(exitScreen.HintText(), nullptr);
+        EXPECT_EQ(exitScreen.QuestionText()->Text(), c.question);
+        EXPECT_EQ(exitScreen.HintText()->Text(), c.hint);
+    }
 }
 
 TEST_F(SettingScreensTest, APlayersTapReachesTheButtonsOnACanvasThatTakesNoTapsItself)

@@ -142,8 +142,8 @@ std::vector<RiggedDice*> DiceManager::CurrentDices() const
 
 void DiceManager::OnRollButtonClicked()
 {
-    if (_isRolling) {
-        return;
+    if (_isRolling || (_canSelectDice.IsAlive() && !_canSelectDice())) {
+        return; // a throw while the enemy acts or dies would walk on through its turn or its wave's end
     }
     ResetColors();
     RemoveActiveFlyText();

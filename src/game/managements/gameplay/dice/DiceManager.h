@@ -11,7 +11,8 @@
 // perk service's dice count says; the count is only shown by the perk indicators.
 //
 // Order within one throw: OnDiceStopped once per die, then OnShowHighlight once, then the double effect,
-// the fly text and the hand-over. A roll pressed while the throw routine runs is ignored. A tap on the
+// the fly text and the hand-over. A roll pressed while the throw routine runs is ignored, and so is one
+// the turn loop's selection test refuses (the enemy's turn, or an enemy dying or not yet arrived). A tap on the
 // outlined tile after the dice have landed plays the click sound and stops the hints, nothing else.
 //
 // The manager is initialised and set up once per level, by the turn loop (it is not on the level's list):

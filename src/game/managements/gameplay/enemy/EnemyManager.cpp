@@ -131,8 +131,11 @@ void EnemyManager::SetCurrentEnemy()
     }
     enemy->Initialize(_serviceProvider);
     _currentEnemy = Engine::Ref<EnemyController>(enemy);
+    _currentDeathHandled = false;
+    // The death handling is told which enemy died: a later enemy made meanwhile is never mistaken for it.
+    const Engine::Ref<EnemyController> dying(enemy);
     enemy->SetData(data, _splineContainer.Get(), Callback(this, &EnemyManager::OnEnemyArrived),
-                   Callback(this, &EnemyManager::OnEnemyDie));
+                   Callback::Bound(this, [this, dying] { OnEnemyDie(dying.Get()); }));
     Engine::Transform& enemyTransform = enemy->GetTransform();
     enemyTransform.SetRotation(GetTransform().Rotation());
     enemyTransform.SetPosition(GetTransform().Position() + Engine::Vector3(0.0f, 0.0f, SPAWN_OFFSET_Z));
@@ -163,10 +166,8 @@ void EnemyManager::DoEnemyAction(DamageCallback callback)
         return;
     }
     if (enemy->BleedValue() > 0) {
+        // Even when the bleed kills it, the attack that was under way still lands.
         enemy->TakeDamage(enemy->BleedValue());
-        if (enemy->IsDead()) {
-            return; // a dead enemy never acts
-        }
     }
     const std::int32_t damage = enemy->IsStunned() || enemy->IsFrozen() ? 0 : enemy->GetDamage();
     const Engine::Ref<EnemyController> acting(enemy);
@@ -281,11 +282,19 @@ void EnemyManager::OnEnemyAttackCompleted()
     }
 }
 
-void EnemyManager::OnEnemyDie()
+bool EnemyManager::IsEnemyDying() const
 {
-    EnemyController* enemy = _currentEnemy.Get();
+    const EnemyController* enemy = _currentEnemy.Get();
+    return enemy != nullptr && enemy->IsDead() && !_currentDeathHandled;
+}
+
+void EnemyManager::OnEnemyDie(EnemyController* enemy)
+{
     if (enemy == nullptr || _waveService == nullptr) {
         return;
+    }
+    if (enemy == _currentEnemy.Get()) {
+        _currentDeathHandled = true;
     }
     try {
         if (_analytics != nullptr) {
@@ -424,8 +433,8 @@ void EnemyManager::OnChoosedCardShowed(UI::Screen::PerkScreen* /*screen*/)
 
 void EnemyManager::StartNextWave()
 {
-    if (LiveEnemy() != nullptr) {
-        return; // the home tile's perk cards, not a new wave
+    if (LiveEnemy() != nullptr || IsEnemyDying()) {
+        return; // the home tile's perk cards, not a new wave: the dying enemy's own cards bring it
     }
     const auto* rows = StageRows();
     const std::int32_t wave = _waveService != nullptr ? _waveService->PassedWavesCount() : 0;

@@ -10,9 +10,14 @@
 //  - Rows: the enemy of a wave is row PassedWavesCount of the chosen stage. The manager never reads past
 //    the stage's last row: a stage without rows logs an error and gets no enemy; a stage whose cleared
 //    waves already cover every row (resumed after its last wave was recorded) is won at set-up.
-//  - A dead enemy never acts: DoEnemyAction does not call back for an enemy that is dead (before or after
-//    its bleed), and a fireball that lands after its thrower died does not call back, so neither the hero's
-//    damage nor EnemyAttackCompleted follow a death in the middle of the enemy's turn.
+//  - A dead enemy never acts: DoEnemyAction does not call back for an enemy that is already dead, and a
+//    fireball that lands after its thrower died does not call back, so neither the hero's damage nor
+//    EnemyAttackCompleted follow a death in the middle of the enemy's turn. A bleed that kills the enemy
+//    inside DoEnemyAction is part of its action: the callback still runs with the enemy's damage.
+//  - Dying: from the blow that empties the current enemy's health until its death handling 1.25 s later
+//    (IsEnemyDying). The death handling acts on the enemy that died, never on whatever enemy is current,
+//    and a card screen shown meanwhile (the home tile's) brings no next wave: the dying enemy's own card
+//    screen does.
 //  - Progression analytics: Complete with the chosen stage and the wave being cleared, both counted from 0
 //    (the analytics service sends them counted from 1).
 //  - Coins: credited at once; 0.1 s later OnGetResource sends them flying to the top bar and the manager
@@ -91,6 +96,8 @@ public:
     // Null without a current enemy (or once it is gone).
     EnemyController* CurrentEnemy() const { return _currentEnemy.Get(); }
     bool IsEnemyDied() const { return _isEnemyDead; }
+    // The current enemy has fallen and its death is not handled yet.
+    bool IsEnemyDying() const;
     std::int32_t AttackBase() const;
 
 protected:
@@ -98,7 +105,7 @@ protected:
 
 private:
     void OnEnemyArrived();
-    void OnEnemyDie();
+    void OnEnemyDie(EnemyController* enemy);
     void OnAllCoinsReachedHUD();
     void FinishWave();
     void Win();
@@ -123,6 +130,7 @@ private:
     Engine::Ref<Engine::SplineContainer> _splineContainer;
     Engine::Ref<EnemyController> _currentEnemy;
     bool _isEnemyDead = false;
+    bool _currentDeathHandled = false;
     bool _waitingForCoins = false;
     bool _waitingIsLastWave = false;
     bool _won = false;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/common/enums/ECurrencyType.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/common/extensions/LayerExtension.h"
 #include "game/managements/gameplay/HealthController.h"
 #include "game/managements/gameplay/board/ActionTileBase.h"
 #include "game/managements/gameplay/board/TileBase.h"
@@ -18,6 +19,7 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/ui/screen/perk/PerkScreen.h"
@@ -28,6 +30,7 @@
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/data/NotFoundException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -45,6 +48,8 @@ using Voskari::UIDomain::Abstraction::ECanvasType;
 using Voskari::UIDomain::Abstraction::EPreviousScreenAct;
 
 namespace {
+
+using Common::Extensions::SetLayerRecursively;
 
 Engine::Vector3 PositionOf(const Engine::SceneObject* object, Engine::Vector3 otherwise)
 {
@@ -69,6 +74,15 @@ void Hero::Configure(const Parts& parts)
     _snowEffect = parts.snowEffect;
     _explosionEffect = parts.explosionEffect;
     _enemyBloodParticle = parts.enemyBloodParticle;
+    _upgradeParticle = parts.upgradeParticle;
+    _physicalAttachPoints = parts.physicalAttachPoints;
+    _heroParts = parts.heroParts;
+}
+
+void Hero::SetRole(ERole role, std::int32_t standInHealth)
+{
+    _role = role;
+    _standInHealth = standInHealth;
 }
 
 void Hero::Initialize(IServiceProvider* serviceProvider)
@@ -84,16 +98,20 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
         return;
     }
     _providerHold = serviceProvider->weak_from_this().lock();
-    _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
-    _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
-    _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    _analytics = GetService<IGameAnalyticService>(serviceProvider);
     _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
     _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
+    _heroUpgradeService = GetService<Services::Abstraction::IHeroUpgradeService>(serviceProvider);
+    _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
+    if (_role != ERole::Battle) {
+        return; // a stand-in hears, tells and spends nothing of the battle's, and registers nowhere
+    }
+    _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
+    _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
+    _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
+    _analytics = GetService<IGameAnalyticService>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
-    _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
         EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
@@ -166,10 +184,13 @@ void Hero::SetData(Engine::Vector3 position, std::int32_t startIndex, Died onDie
     _onPlayerDied = std::move(onDied);
     _suppressHaloRestoreThisLife = false;
     const bool resumed = _waveService != nullptr && _waveService->PassedWavesCount() > 0;
-    const std::int32_t startHealth =
-        resumed && _heroService != nullptr ? _heroService->HealthInRun() : GetFullHealth();
+    std::int32_t maxHealth = GetCurrentMaxHealth();
+    std::int32_t startHealth = resumed && _heroService != nullptr ? _heroService->HealthInRun() : GetFullHealth();
+    if (_role != ERole::Battle) {
+        maxHealth = startHealth = _standInHealth > 0 ? _standInHealth : GetFullHealth();
+    }
     if (HealthController* health = _healthController.Get()) {
-        health->SetMaxHealth(GetCurrentMaxHealth());
+        health->SetMaxHealth(maxHealth);
         health->SetCurrentHealth(startHealth);
         health->MarkAlive();
         health->UpdateUI(false);
@@ -180,6 +201,7 @@ void Hero::SetData(Engine::Vector3 position, std::int32_t startIndex, Died onDie
     _currentTileIndex = startIndex;
     GetTransform().SetPosition(position);
     GetTransform().SetRotation(Engine::Math::LookRotation(Engine::Vector3(-1.0f, 0.0f, 0.0f)));
+    TryApplyPhysicalUpgrades({});
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(*_event, GetCurrentMaxHealth());
         BroadcastHealth();
@@ -521,6 +543,9 @@ bool Hero::ConsumeHaloCharge()
 
 void Hero::TakeDamage(std::int32_t value)
 {
+    if (IsDead()) {
+        return; // a dead hero is never hit
+    }
     if (ConsumeHaloCharge()) {
         return;
     }
@@ -545,6 +570,9 @@ void Hero::TakeDamage(std::int32_t value)
 
 void Hero::Damage(std::int32_t trapValue)
 {
+    if (IsDead()) {
+        return;
+    }
     if (ConsumeHaloCharge()) {
         return;
     }
@@ -696,6 +724,16 @@ void Hero::OnMaxHealthUpdated(std::int32_t newMax)
 
 void Hero::OnPlayerDie()
 {
+    if (_role != ERole::Battle) {
+        if (CharacterAnimation* animation = _characterAnimation.Get()) {
+            animation->PlayDieAnimation(true);
+        }
+        Died onDied = _onPlayerDied;
+        if (onDied.IsAlive()) {
+            onDied(this);
+        }
+        return;
+    }
     try {
         if (_analytics != nullptr && _waveService != nullptr) {
             _analytics->NewProgressionEvent(Engine::Clients::ProgressionStatus::Fail, _waveService->ChoosedStage(),
@@ -820,6 +858,63 @@ void Hero::CheckAndRestoreHaloArmor()
         return;
     }
     SpawnHalo();
+}
+
+// ---- physical upgrades ----
+
+void Hero::TryApplyPhysicalUpgrades(const std::string& itemId)
+{
+    for (const PhysicalAttachPoint& point : _physicalAttachPoints) {
+        if (Engine::SceneObject* object = point.ObjectRef.Get()) {
+            object->SetActive(false);
+        }
+    }
+    if (_heroUpgradeService != nullptr) {
+        for (const auto& item : _heroUpgradeService->GetUpgradeItems()) {
+            const std::int32_t level = _heroUpgradeService->GetCurrentLevel(item.ItemID);
+            for (std::size_t index = item.Levels.size(); index-- > 0;) {
+                if (!item.Levels[index].PhysicalUpgrade || static_cast<std::int64_t>(index) > level) {
+                    continue;
+                }
+                const auto point = std::find_if(
+                    _physicalAttachPoints.begin(), _physicalAttachPoints.end(), [&](const PhysicalAttachPoint& p) {
+                        return p.ItemID == item.ItemID && p.Level == static_cast<std::int64_t>(index);
+                    });
+                Engine::SceneObject* object = point != _physicalAttachPoints.end() ? point->ObjectRef.Get() : nullptr;
+                if (object != nullptr) {
+                    object->SetActive(true);
+                } else {
+                    Engine::Log::WarningF("[Hero] No attach point shows {0} level {1}", item.ItemID, index);
+                }
+                break;
+            }
+        }
+    }
+    SpawnUpgradeParticle(itemId);
+}
+
+void Hero::SpawnUpgradeParticle(const std::string& itemId)
+{
+    if (itemId.empty() || _upgradeParticle.empty()) {
+        return;
+    }
+    for (const HeroParts& part : _heroParts) {
+        Engine::SceneObject* object = part.ObjectRef.Get();
+        if (part.ItemID != itemId || object == nullptr) {
+            continue;
+        }
+        Engine::Transform& at = object->GetTransform();
+        Engine::SceneObject* burst = Engine::InstancePool::Spawn(_upgradeParticle, at.Position(), at.Rotation(), &at);
+        if (burst == nullptr) {
+            continue;
+        }
+        SetLayerRecursively(*burst, object->Layer()); // seen by whichever camera sees the hero
+        if (auto* particle = burst->GetComponent<Engine::ParticleEffect>()) {
+            particle->Play(true);
+        }
+        // Back to the pool, and so off the hero, when it is done.
+        Engine::InstancePool::Despawn(*burst, UPGRADE_PARTICLE_SECONDS);
+    }
 }
 
 // ---- menu preview and lifetime ----

@@ -26,9 +26,25 @@
 //    the game has no lose screen the loss is the log line "Stage N lost" and the level service's way back
 //    to the first scene.
 //
+// Physical upgrades (TryApplyPhysicalUpgrades): every attach point's object is hidden, then for each upgrade
+// item the highest level index at or below the item's current level that is marked PhysicalUpgrade shows
+// the attach point of that item and index (at most one per item; a marked level without an attach point is
+// logged as a warning and shows nothing). Then the upgrade particle plays for a named item at each of its
+// hero parts (1.5 s, under the part and on its layer). SetData applies them without an item; the upgrade
+// page names the item just bought.
+//
+// Roles (SetRole, before Initialize):
+//  - Battle (the default): the battle's hero, as above.
+//  - Ghost: a stand-in on the board (made by the turn loop's ghost event). It walks and can be hit, at the
+//    health it was given; it registers with no service, hears and announces no event, opens no screen,
+//    spends no perk, and its death only plays the die clip and calls its death callback at once.
+//  - Preview: the upgrade page's model in the menu. It wears its gear and plays the upgrade particle; it
+//    registers with no service and answers no event, so it never stands in for the battle's hero.
+//
 // Lifetime: every subscription, tween and delayed call ends with this component; the hero service keeps
 // him by handle. A destroyed hero clears his health controller's death callback and returns a shown halo.
-// Without a perk service he plays without perks; without a hero service his full health is 100.
+// Without a perk service he plays without perks; without a hero service his full health is 100. A dead
+// hero is never hit: trap and enemy damage are ignored until he is revived.
 #pragma once
 
 #include "engine/anim/ParticleEffect.h"
@@ -45,11 +61,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class IGameAnalyticService;
 
 namespace Services::Abstraction {
 class IHeroService;
+class IHeroUpgradeService;
 class IPerkService;
 class IWaveService;
 class ILevelService;
@@ -92,6 +110,27 @@ public:
     static constexpr float HEAL_PARTICLE_SECONDS = 2.0f;
     static constexpr std::string_view PERK_SCREEN = "PerkScreen";
     static constexpr std::string_view LOSE_SCREEN = "LoseScreen";
+    static constexpr float UPGRADE_PARTICLE_SECONDS = 1.5f;
+
+    enum class ERole
+    {
+        Battle,
+        Ghost,
+        Preview,
+    };
+    // The object shown for one level index of an upgrade item.
+    struct PhysicalAttachPoint
+    {
+        std::string ItemID;
+        std::int32_t Level = 0; // index in the item's level list
+        Engine::Ref<Engine::SceneObject> ObjectRef;
+    };
+    // Where the upgrade particle of an item plays.
+    struct HeroParts
+    {
+        std::string ItemID;
+        Engine::Ref<Engine::SceneObject> ObjectRef;
+    };
 
     struct Parts
     {
@@ -110,9 +149,15 @@ public:
         std::string snowEffect;
         std::string explosionEffect;
         std::string enemyBloodParticle;
+        std::string upgradeParticle;
+        std::vector<PhysicalAttachPoint> physicalAttachPoints;
+        std::vector<HeroParts> heroParts;
     };
     // Template data.
     void Configure(const Parts& parts);
+    // Before Initialize. A ghost's health: its maximum and starting health (0 or less: full health).
+    void SetRole(ERole role, std::int32_t standInHealth = 0);
+    ERole Role() const { return _role; }
 
     // IHero
     void Initialize(IServiceProvider* serviceProvider) override;
@@ -136,6 +181,10 @@ public:
     // The clips' events (through CharacterAnimation).
     void AttackAnimationTrigger();
     void OnJumpDone();
+
+    void TryApplyPhysicalUpgrades(const std::string& itemId);
+    void SpawnUpgradeParticle(const std::string& itemId);
+    const std::vector<PhysicalAttachPoint>& PhysicalAttachPoints() const { return _physicalAttachPoints; }
 
     // Stat card and pair-reward healing (no UpdatePlayerStat).
     void Heall(std::int32_t value);
@@ -193,6 +242,11 @@ private:
     std::string _snowEffect;
     std::string _explosionEffect;
     std::string _enemyBloodParticle;
+    std::string _upgradeParticle;
+    std::vector<PhysicalAttachPoint> _physicalAttachPoints;
+    std::vector<HeroParts> _heroParts;
+    ERole _role = ERole::Battle;
+    std::int32_t _standInHealth = 0;
 
     MoveDone _onMoveDone;
     bool _isMoving = false;
@@ -219,6 +273,7 @@ private:
     IGameAnalyticService* _analytics = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
+    Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;

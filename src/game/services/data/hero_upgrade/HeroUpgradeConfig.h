@@ -11,6 +11,8 @@
 #include "engine/json/Json.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,32 @@ struct HeroUpgradeItem
 
     MORVESSA_JSON_FIELDS(ItemID, Levels)
 };
+
+// The first record of that level number among an item's levels; null when there is none.
+inline const HeroUpgradeLevel* FindLevel(const std::vector<HeroUpgradeLevel>& levels, std::int32_t level)
+{
+    for (const HeroUpgradeLevel& record : levels) {
+        if (record.Level == level) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+// The stage requirement of the level after `current` while the passed stages do not meet it (that level
+// cannot be bought yet); nothing when they do, or when there is no level after it.
+inline std::optional<std::int32_t> NextLevelStageLock(const HeroUpgradeItem& item, std::int32_t current,
+                                                      std::int32_t passedStages)
+{
+    if (current == std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    const HeroUpgradeLevel* next = FindLevel(item.Levels, current + 1);
+    if (next == nullptr || passedStages >= next->MinStage) {
+        return std::nullopt;
+    }
+    return next->MinStage;
+}
 
 class HeroUpgradeConfig
 {

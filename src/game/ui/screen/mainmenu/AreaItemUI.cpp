@@ -4,6 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
@@ -180,24 +182,29 @@ void AreaItemUI::PopulateRewards()
             _spawnedCoinReward = Engine::Ref<UI::Screen::RewardCoinItemWin>(coin);
         }
     }
-    if (_heroUpgradeService == nullptr || _rewardItemTemplate.empty()) {
-        return;
-    }
-    for (const auto& item : _heroUpgradeService->GetUpgradeItems()) {
-        for (const auto& level : item.Levels) {
-            if (level.MinStage != _areaData->AreaIndex + 1) {
-                continue;
-            }
-            const Engine::Sprite* icon = Engine::SpriteLibrary::Shared().Find(level.Icon);
-            if (icon == nullptr) {
-                continue;
-            }
-            if (auto* reward = Engine::InstancePool::Spawn<UI::Screen::RewardItemWin>(
-                    _rewardItemTemplate, Engine::Vector3(0.0f), identity, list)) {
-                reward->SetIcon(icon);
-                _spawnedRewards.emplace_back(reward);
+    if (_heroUpgradeService != nullptr && !_rewardItemTemplate.empty()) {
+        for (const auto& item : _heroUpgradeService->GetUpgradeItems()) {
+            for (const auto& level : item.Levels) {
+                if (level.MinStage != _areaData->AreaIndex + 1) {
+                    continue;
+                }
+                const Engine::Sprite* icon = Engine::SpriteLibrary::Shared().Find(level.Icon);
+                if (icon == nullptr) {
+                    continue;
+                }
+                if (auto* reward = Engine::InstancePool::Spawn<UI::Screen::RewardItemWin>(
+                        _rewardItemTemplate, Engine::Vector3(0.0f), identity, list)) {
+                    reward->SetIcon(icon);
+                    _spawnedRewards.emplace_back(reward);
+                }
             }
         }
+    }
+    // The row is laid out again at once: the pool may hand back the very views the row just gave up, in the
+    // same order and size, and its layout group would take that for an unchanged row and leave them where
+    // the pool put them, off the card.
+    if (auto* rect = listObject->GetComponent<Engine::RectTransform>()) {
+        Engine::LayoutPass::ForceRebuild(*rect);
     }
 }
 

@@ -1,7 +1,8 @@
 // AreaItemUI: one stage card of the main menu (pooled under "AreaItemUI"): the stage's name, picture and
 // enemy count ("Enemies : {0}"), a tick when passed, a lock when not reached, and its rewards: the stage's
 // coin reward first, then the icons of the upgrade levels this stage unlocks (MinStage = stage + 1), in
-// item then level order.
+// item then level order. Each population lays the reward row out again at once (the pooled views it gets
+// back may be the very ones it gave up).
 //
 // Looks by state: Locked hides the tick, shows the lock and greys the picture (0.4, 0.4, 0.4, 1); Current
 // hides both, picture white; Done shows the tick, hides the lock, picture white. Re-enabling a card

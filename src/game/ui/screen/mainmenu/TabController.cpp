@@ -207,8 +207,8 @@ bool TabController::HasAnyUpgradableItem() const
                 break;
             }
         }
-        if (locked) {
-            continue;
+        if (locked || Services::Data::HeroUpgrade::NextLevelStageLock(item, current, passed)) {
+            continue; // the shop refuses the next level until its stage is passed
         }
         const auto next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
         if (!next.IsMaxLevel && _currencyService->HaveCurrency(Common::Enums::ECurrencyType::Coin, next.Price)) {

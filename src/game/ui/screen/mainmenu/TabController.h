@@ -1,7 +1,8 @@
 // TabController: the main menu's bottom tab bar. It pairs each tab button with a page object, shows one page
 // at a time, initialises the pages' screens itself (they live in the menu's scene, never in the screen
 // stack), keeps the hero-upgrade tab locked until the upgrade tutorial has unlocked it, and shows a badge on
-// that tab while some upgrade can be bought.
+// that tab while some upgrade can be bought (an unlocked item whose next level is affordable and whose
+// stage requirement the passed stages meet).
 //
 //   Initialize        resolves its services (a missing one stays null), initialises the buttons, then the
 //                     pages (InitializeTabScreens), then selects the default tab when there is any button.

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/common/enums/ECurrencyType.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/common/extensions/LayerExtension.h"
+#include "game/managements/gameplay/hero/Hero.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
@@ -18,15 +20,19 @@
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 
+#include <exception>
 #include <fmt/format.h>
 
 namespace UI::Screen::Upgrade {
 
 namespace {
 
+using Common::Extensions::SetLayerRecursively;
+
 using Common::Enums::ECurrencyType;
 using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
+using Services::Data::HeroUpgrade::FindLevel;
 using Services::Data::HeroUpgrade::HeroUpgradeItem;
 using Services::Data::HeroUpgrade::HeroUpgradeLevel;
 using Services::Data::HeroUpgrade::HeroUpgradeType;
@@ -42,16 +48,6 @@ const HeroUpgradeItem* FindItem(const std::vector<HeroUpgradeItem>& items, const
     return nullptr;
 }
 
-const HeroUpgradeLevel* FindLevel(const HeroUpgradeItem& item, std::int32_t level)
-{
-    for (const HeroUpgradeLevel& record : item.Levels) {
-        if (record.Level == level) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
-
 template <class T>
 void Show(const Engine::Ref<T>& part, bool active)
 {
@@ -61,15 +57,6 @@ void Show(const Engine::Ref<T>& part, bool active)
         } else {
             target->Owner().SetActive(active);
         }
-    }
-}
-
-void SetLayerRecursively(Engine::SceneObject& object, int layer)
-{
-    object.SetLayer(layer);
-    const Engine::Transform& transform = object.GetTransform();
-    for (std::size_t index = 0; index < transform.ChildCount(); ++index) {
-        SetLayerRecursively(transform.Child(index).Owner(), layer);
     }
 }
 
@@ -130,7 +117,8 @@ void UpgradeHeroScreen::OnInitialized()
                 if (UpgradeHeroScreen* screen = self.Get()) {
                     screen->OnUpgradeCompleted();
                 }
-            });
+            },
+            _waveService);
     }
     for (const UpgradeButtonEntry& entry : _upgradeEntries) {
         if (Engine::Button* button = entry.Button.Get()) {
@@ -175,9 +163,27 @@ void UpgradeHeroScreen::SetupHeroPreview()
     model->SetActive(true);
     _currentHeroInstance = Engine::Ref<Engine::SceneObject>(model);
 
-    // The model stays a picture: its Hero is not initialised. An initialised hero registers as the hero of
-    // the hero service and answers the battle's events (revive, new maximum health, cards) while the menu
-    // waits hidden under the battle, and there are no per-item attachments yet for him to put on.
+    // The hero wears his gear as a preview: he never registers as the battle's hero nor answers its events
+    // (the menu waits hidden under the battle).
+    try {
+        if (Managements::Gameplay::Hero* hero = PreviewHero()) {
+            hero->SetRole(Managements::Gameplay::Hero::ERole::Preview);
+            hero->Initialize(ServiceProvider());
+            hero->TryApplyPhysicalUpgrades({});
+        }
+    } catch (const std::exception& exception) {
+        Engine::Log::Warning(std::string("[UpgradeHeroScreen] Failed to initialize hero preview: ") + exception.what());
+    }
+}
+
+Managements::Gameplay::Hero* UpgradeHeroScreen::PreviewHero() const
+{
+    Engine::SceneObject* model = _currentHeroInstance.Get();
+    if (model == nullptr) {
+        return nullptr;
+    }
+    auto* hero = model->GetComponent<Managements::Gameplay::Hero>();
+    return hero != nullptr ? hero : model->GetComponentInChildren<Managements::Gameplay::Hero>(true);
 }
 
 void UpgradeHeroScreen::UpdateMainScreenUI()
@@ -199,25 +205,28 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
         }
         Engine::Image* icon = entry.IconImage.Get();
         const HeroUpgradeItem* item = FindItem(items, entry.ItemID);
-        const HeroUpgradeLevel* record = item != nullptr ? FindLevel(*item, current) : nullptr;
+        const HeroUpgradeLevel* record = item != nullptr ? FindLevel(item->Levels, current) : nullptr;
         if (icon == nullptr || record == nullptr) {
             continue;
         }
         icon->SetSprite(record->Icon);
         const bool locked = passed < record->MinStage;
+        // An item in use whose next level waits for a stage opens, but says which stage it waits for.
+        const std::optional<std::int32_t> nextLock =
+            locked ? std::nullopt : Services::Data::HeroUpgrade::NextLevelStageLock(*item, current, passed);
         if (Engine::Button* button = entry.Button.Get()) {
             button->SetInteractable(!locked);
         }
         Show(entry.LockIcon, locked);
-        Show(entry.LevelText, !locked);
-        Show(entry.UnlockLevelText, locked);
-        if (locked) {
+        Show(entry.LevelText, !locked && !nextLock);
+        Show(entry.UnlockLevelText, locked || nextLock);
+        if (locked || nextLock) {
             if (Engine::Label* unlock = entry.UnlockLevelText.Get()) {
-                unlock->SetText(fmt::format("Unlock Stage. {0}", record->MinStage));
+                unlock->SetText(fmt::format("Unlock Stage. {0}", locked ? record->MinStage : *nextLock));
             }
         }
         bool badge = false;
-        if (!locked) {
+        if (!locked && !nextLock) {
             const Services::Abstraction::HeroUpgradeNextLevelInfo next =
                 _heroUpgradeService->GetNextLevelInfo(entry.ItemID);
             badge = !next.IsMaxLevel && _currencyService != nullptr &&
@@ -238,7 +247,7 @@ void UpgradeHeroScreen::OnItemClicked(const std::string& itemID)
     if (item == nullptr) {
         return;
     }
-    const HeroUpgradeLevel* record = FindLevel(*item, _heroUpgradeService->GetCurrentLevel(itemID));
+    const HeroUpgradeLevel* record = FindLevel(item->Levels, _heroUpgradeService->GetCurrentLevel(itemID));
     const std::int32_t passed = _waveService != nullptr ? _waveService->PassedStage() : 0;
     if (record == nullptr || passed >= record->MinStage) {
         popup->Show(*item);
@@ -258,7 +267,9 @@ void UpgradeHeroScreen::OnUpgradeCompleted()
         PulseStat(_healthObject.Get(), _totalHpText.Get());
     }
     UpdateMainScreenUI();
-    // The hero has no per-item attachments to put on again yet (see SetupHeroPreview).
+    if (Managements::Gameplay::Hero* hero = PreviewHero()) {
+        hero->TryApplyPhysicalUpgrades(popup != nullptr ? popup->ItemId() : std::string());
+    }
 }
 
 void UpgradeHeroScreen::PulseStat(Engine::SceneObject* widget, Engine::Label* label)

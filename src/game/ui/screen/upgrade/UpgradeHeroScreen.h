@@ -7,16 +7,18 @@
 //    OnUpgradeScreenOpened.
 //  - The refresh (UpdateMainScreenUI) recomputes the hero's stats through the hero service and shows its
 //    maximum health and attack; each entry reads "Level {c+1}"; an entry whose current level's MinStage is
-//    above the passed stages is locked (dead button, lock, "Unlock Stage. {MinStage}"); the badge shows on
-//    an unlocked entry whose next level is affordable.
+//    above the passed stages is locked (dead button, lock, "Unlock Stage. {MinStage}"); an unlocked entry
+//    whose next level's MinStage is above them opens but shows "Unlock Stage. {that MinStage}" in place of
+//    its level; the badge shows on an unlocked entry whose next level is affordable and reached.
 //  - A tap opens the popup unless the item is locked. The popup refreshes the page only when it closes after
 //    a purchase; then the stats are recomputed and the widget of the item's kind pulses.
 //  - The close button destroys the preview and asks the screen stack (when there is one) to close the screen
 //    by name.
-// The preview: the hero template under the spawn point, on its layer, as a picture only (its Hero is not
-// initialised: the menu stays alive, hidden, under the battle, and an initialised hero would stand in for
-// the battle's hero and answer its events; the hero has no per-item attachments yet to show). A preview
-// camera draws that layer into a render texture shown by the raw image. The preview's rig is active only
+// The preview: the hero template under the spawn point, on its layer, its Hero initialised in the preview
+// role (it wears the gear of the levels bought and registers with no service and answers no event: the menu
+// stays alive, hidden, under the battle). After a purchase, when the popup closes, it puts its gear on again
+// with the upgrade particle at the bought item. A failure to set it up is a warning; the page stays usable.
+// A preview camera draws that layer into a render texture shown by the raw image. The preview's rig is active only
 // while the page is: a hidden page leaves no camera or hero in the scene's active objects. Services are
 // borrowed from the screens' shared provider; every subscription and tween ends with this object.
 #pragma once
@@ -34,6 +36,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Managements::Gameplay {
+class Hero;
+} // namespace Managements::Gameplay
 namespace Services::Abstraction {
 class IHeroService;
 class IHeroUpgradeService;
@@ -112,6 +117,8 @@ protected:
 
 private:
     void SetupHeroPreview();
+    // The preview model's Hero, or null.
+    Managements::Gameplay::Hero* PreviewHero() const;
     void OnUpgradeCompleted();
     void OnCloseClicked();
     void PulseStat(Engine::SceneObject* widget, Engine::Label* label);

@@ -1,5 +1,7 @@
 #include "game/ui/screen/upgrade/UpgradeItemPopup.h"
 
+#include "game/services/abstraction/IWaveService.h"
+
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -24,15 +26,7 @@ using Services::Data::HeroUpgrade::HeroUpgradeItem;
 using Services::Data::HeroUpgrade::HeroUpgradeLevel;
 using Services::Data::HeroUpgrade::HeroUpgradeType;
 
-const HeroUpgradeLevel* FindLevel(const HeroUpgradeItem& item, std::int32_t level)
-{
-    for (const HeroUpgradeLevel& record : item.Levels) {
-        if (record.Level == level) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
+using Services::Data::HeroUpgrade::FindLevel;
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active)
 {
@@ -82,9 +76,11 @@ void UpgradeItemPopup::Initialize(Voskari::EventDomain::Abstraction::IEvent* eve
                                   Services::Abstraction::Economy::ICurrencyService* currencyService,
                                   Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
                                   System::Audio::IAudioEffect* audioEffect, std::function<void()> onUpdateMainScreen,
-                                  std::function<void()> onUpgradeCompleted)
+                                  std::function<void()> onUpgradeCompleted,
+                                  Services::Abstraction::IWaveService* waveService)
 {
     _event = event;
+    _waveService = waveService;
     _heroUpgradeService = heroUpgradeService;
     _currencyService = currencyService;
     _taskRunner = taskRunner;
@@ -121,8 +117,8 @@ void UpgradeItemPopup::UpdateUI()
         EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.Price);
     }
 
-    const HeroUpgradeLevel* record = FindLevel(item, current);
-    const HeroUpgradeLevel* shown = record != nullptr ? record : FindLevel(item, 1);
+    const HeroUpgradeLevel* record = FindLevel(item.Levels, current);
+    const HeroUpgradeLevel* shown = record != nullptr ? record : FindLevel(item.Levels, 1);
     if (shown != nullptr) {
         SetText(_itemNameText, shown->Name);
         SetText(_descriptionText, shown->Description);
@@ -152,7 +148,9 @@ void UpgradeItemPopup::UpdateUI()
     if (action != nullptr) {
         const bool affordable =
             _currencyService != nullptr && _currencyService->GetCurrency(ECurrencyType::Coin) >= next.Price;
-        action->SetInteractable(affordable);
+        const std::int32_t passed = _waveService != nullptr ? _waveService->PassedStage() : 0;
+        const bool reached = !Services::Data::HeroUpgrade::NextLevelStageLock(item, current, passed);
+        action->SetInteractable(affordable && reached);
     }
 }
 

@@ -4,7 +4,7 @@
 //  - Every refresh (UpdateUI: on Show and after each purchase) announces OnUpgradePanelOpened with the next
 //    level's price (0 at the top level). At the top level the price reads "MAX", the next value, arrow and
 //    coin are hidden and the upgrade button is dead; otherwise the button works exactly when the coins
-//    cover the price.
+//    cover the price and the passed stages reach the next level's MinStage (the shop refuses it before).
 //  - A purchase announces OnUpgradeCharacter, refreshes the popup, asks the menu's tab controller (when the
 //    scene has one) to refresh the upgrade tab's badge, plays UpgradeBuyItem and pulses the level and icon.
 //    A refused purchase changes nothing.
@@ -28,6 +28,7 @@
 
 namespace Services::Abstraction {
 class IHeroUpgradeService;
+class IWaveService;
 namespace Economy {
 class ICurrencyService;
 } // namespace Economy
@@ -78,7 +79,8 @@ public:
                     Services::Abstraction::Economy::ICurrencyService* currencyService,
                     Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
                     System::Audio::IAudioEffect* audioEffect, std::function<void()> onUpdateMainScreen,
-                    std::function<void()> onUpgradeCompleted);
+                    std::function<void()> onUpgradeCompleted,
+                    Services::Abstraction::IWaveService* waveService = nullptr);
     void Show(const Services::Data::HeroUpgrade::HeroUpgradeItem& item);
     void ClosePopup();
 
@@ -126,6 +128,7 @@ private:
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
+    Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;

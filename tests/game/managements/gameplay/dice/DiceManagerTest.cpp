@@ -67,7 +67,7 @@ protected:
         manager->SetData(DiceManager::DiceClicked([this](std::int32_t sum, bool chosen) {
                              log.push_back("sum " + std::to_string(sum) + (chosen ? " chosen" : ""));
                          }),
-                         nullptr);
+                         DiceManager::CanSelectDice([this] { return canSelect; }));
     }
 
     // Rolls and steps until the pair doubling (if any) is past; the faces of this throw.
@@ -85,6 +85,7 @@ protected:
     std::vector<std::string> log;
     std::int64_t landedAt = -1;
     std::int64_t pairedAt = -1;
+    bool canSelect = true;
 };
 
 TEST_F(DiceManagerTest, AThrowReportsEachDieThenTheSumOnceAndHandsItOver)
@@ -148,6 +149,14 @@ TEST_F(DiceManagerTest, ARollWhileThrowingIsIgnoredAndATapAfterLandingChangesNot
     scene.core.Step(120);
     EXPECT_EQ(std::count(log.begin(), log.end(), "thrown"), 1);
     ASSERT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("sum"); }), 1);
+
+    // While the turn loop refuses (the enemy acts or dies) a roll throws nothing.
+    canSelect = false;
+    log.clear();
+    EventExtension::BroadcastEvent<EEventType::OnRollButtonClicked>(scene.events);
+    scene.core.Step(120);
+    EXPECT_TRUE(log.empty());
+    canSelect = true;
 
     const std::size_t before = log.size();
     manager->Click(manager->DiceSum());

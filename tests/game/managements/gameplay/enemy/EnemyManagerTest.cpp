@@ -170,6 +170,22 @@ TEST_F(EnemyManagerTest, AnEnemyKilledDuringItsTurnNeitherHitsNorEndsTheTurn)
     EXPECT_EQ(spawned, 2) << "the next wave comes once, after the death sequence";
 }
 
+TEST_F(EnemyManagerTest, ABleedThatKillsTheEnemyStillLetsItsAttackLandOnce)
+{
+    EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 20, 6, 0), FakeWaveService::Row("Wolf", 20, 6, 0)});
+    EnemyController& enemy = *waveRunner.CurrentEnemy();
+    EventExtension::BroadcastEvent<EEventType::AddBleedToEnemy>(bus, 25);
+    std::vector<std::int32_t> dealt;
+    waveRunner.DoEnemyAction(EnemyManager::DamageCallback([&](std::int32_t damage) {
+        EXPECT_TRUE(enemy.IsDead()) << "the bleed comes first";
+        dealt.push_back(damage);
+    }));
+    EXPECT_EQ(dealt, std::vector<std::int32_t>{6});
+    StepSeconds(4.0f);
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(spawned, 2) << "the next wave comes once, after the death sequence";
+}
+
 TEST_F(EnemyManagerTest, WithItsModelTheEnemyAttacksOnItsClipAndShowsItsIce)
 {
     BattleTest::FakePool pool;

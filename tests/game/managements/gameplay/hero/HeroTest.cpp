@@ -1,7 +1,13 @@
 #include "support/TurnLoopTestScene.h"
 
+#include "engine/anim/InstancePool.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/managements/gameplay/HealthController.h"
+#include "game/ui/screen/mainmenu/MenuTestDoubles.h"
+
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +76,64 @@ TEST_F(HeroTest, TheHeroTurnsFortyFiveDegreesFurtherOnTheRingsSideTiles)
         hero->SetCurrentTileIndex(c.index);
         EXPECT_FLOAT_EQ(hero->LookYaw(ahead), c.yaw) << "ring index " << c.index;
     }
+}
+
+// The hero shows, per item, the attach point of the highest physical level at or below the item's level;
+// a named item sparkles at its part for 1.5 s.
+TEST_F(HeroTest, EachItemShowsTheGearOfItsHighestPhysicalLevelReachedAndABoughtItemSparkles)
+{
+    MenuTest::Upgrades upgrades;
+    for (const char* id : {"weapon", "Armor", "Boots"}) {
+        MenuTest::Upgrades::Item item;
+        item.ItemID = id;
+        for (std::int32_t level = 0; level <= 10; ++level) {
+            item.Levels.push_back(MenuTest::Upgrades::MakeLevel(level, 10, 0));
+            item.Levels.back().PhysicalUpgrade = std::string(id) == "Boots" ? level == 2 : level == 4 || level == 8;
+        }
+        upgrades.items.push_back(item);
+    }
+    upgrades.levels = {{"weapon", 10}, {"Armor", 4}};
+    provider.Add<Services::Abstraction::IHeroUpgradeService>(&upgrades);
+    StartBattle({Wave(100, 5)});
+    auto shown = [this] {
+        std::set<std::string> names;
+        for (const auto& point : hero->PhysicalAttachPoints()) {
+            if (point.ObjectRef.Get()->ActiveSelf()) {
+                names.insert(point.ObjectRef.Get()->Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::set<std::string>{"GearGoldenBow", "GearBreastplate"})) << "applied when placed";
+
+    struct Case
+    {
+        std::int32_t weapon;
+        std::int32_t armor;
+        std::set<std::string> gear;
+    };
+    const Case cases[] = {
+        {0, 0, {}},
+        {4, 3, {"GearSteelBow"}},
+        {7, 8, {"GearSteelBow", "GearGoldenArmour"}},
+        {8, 10, {"GearGoldenBow", "GearGoldenArmour"}},
+        {3, 7, {"GearBreastplate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << ", armour " << c.armor);
+        upgrades.levels = {{"weapon", c.weapon}, {"Armor", c.armor}, {"Boots", 3}};
+        Engine::LogCapture log;
+        hero->TryApplyPhysicalUpgrades({});
+        EXPECT_EQ(shown(), c.gear);
+        EXPECT_TRUE(log.Contains("[Hero] No attach point shows Boots level 2", Engine::LogLevel::Warning));
+    }
+    const std::string particle(Templates::HeroTemplates::UPGRADE_PARTICLE);
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(particle), 0) << "nothing sparkles without a bought item";
+
+    hero->TryApplyPhysicalUpgrades("weapon");
+    ASSERT_EQ(Engine::InstancePool::SpawnedCount(particle), 1);
+    StepSeconds(1.6f);
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(particle), 0) << "back in the pool after 1.5 s";
 }
 
 TEST_F(HeroTest, ADestroyedHeroAnswersNoEventAndTheServiceLosesHim)

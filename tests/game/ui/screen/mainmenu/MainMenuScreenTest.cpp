@@ -4,13 +4,16 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/scene/Transform.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/MenuTemplates.h"
+#include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/mainmenu/AreaItemUI.h"
 #include "game/ui/screen/mainmenu/MainMenuScreen.h"
 #include "game/ui/screen/mainmenu/MenuTestDoubles.h"
@@ -181,6 +184,35 @@ TEST_F(MainMenuScreenTest, AfterAWinTheWonCardTicksThenTheListGoesOnToTheNextSta
     ASSERT_TRUE(menu.CurrentAreaData().has_value());
     EXPECT_EQ(menu.CurrentAreaData()->AreaIndex, 2);
     EXPECT_TRUE(menu.PlayButton()->Interactable());
+}
+
+// Set up again (the area change after a win re-initialises every card), a card whose only reward is the coin
+// gets the same pooled coin view back: it still stands in the card's reward row, not where the pool left it.
+TEST_F(MainMenuScreenTest, ACardSetUpAgainKeepsItsCoinRewardInItsRow)
+{
+    stages.Fill(4);
+    stages.passed = 1;
+    MainMenuScreen& menu = Build();
+    menu.Owner().AddComponent<Engine::Canvas>(); // the rows are laid out
+    menu.OnShow({}, false);
+    world.Step(1);
+    auto coinPlace = [](UI::Screen::MainMenu::AreaItemUI& card) {
+        auto* coin = card.Owner().GetComponentInChildren<UI::Screen::RewardCoinItemWin>();
+        EXPECT_NE(coin, nullptr);
+        return coin != nullptr ? coin->GetTransform().Position() - card.GetTransform().Position() : Engine::Vector3(0.0f);
+    };
+    std::vector<Engine::Vector3> before;
+    for (auto* card : menu.Areas()) {
+        before.push_back(coinPlace(*card));
+    }
+    world.Step(70); // the won card ticks, the list goes on, and the area change sets every card up again
+    ASSERT_TRUE(Has("area 1"));
+    world.Step(1);
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Engine::Vector3 after = coinPlace(*menu.Areas()[index]);
+        EXPECT_NEAR(glm::length(after - before[index]), 0.0f, 0.5f);
+    }
 }
 
 TEST_F(MainMenuScreenTest, WithEveryStagePassedEveryCardIsDoneAndPlayStaysOff)

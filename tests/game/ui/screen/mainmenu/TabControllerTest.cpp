@@ -245,6 +245,7 @@ TEST_F(TabControllerTest, TheBadgeShowsWhileSomeUnlockedLevelBelowTheTopIsAfford
         {"9 coins", 9, 0, 1, 0, false},
         {"the weapon's current level needs 3 stages passed, 2 are", 100, 2, 1, 2, false},
         {"the same with 3 stages passed", 100, 2, 1, 3, true},
+        {"the weapon's next level needs 3 stages passed, none are", 100, 1, 1, 0, false},
         {"the armour affordable", 15, 3, 0, 0, true},
         {"every item at its top level", 1000, 3, 1, 5, false},
     };

@@ -1,5 +1,6 @@
 // The hero upgrade page over the real upgrade, coin and hero services: what each item button shows for
 // its stage, level and the coins, what the popup shows and buys, when the page refreshes, and the preview.
+#include "engine/anim/InstancePool.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
 #include "engine/json/Json.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/managements/gameplay/HealthController.h"
 #include "game/managements/gameplay/hero/Hero.h"
 #include "game/services/core/HeroUpgradeService.h"
 #include "game/systems/audio/IAudioEffect.h"
@@ -154,6 +156,42 @@ TEST_F(UpgradeHeroScreenTest, AnItemLockedByStageShowsItsStageAndOpensOnceTheSta
     EXPECT_EQ(screen.Popup()->StatTypeText()->Text(), "HP:");
 }
 
+TEST_F(UpgradeHeroScreenTest, ALevelWhoseStageIsNotPassedIsNotOfferedAndTheItemSaysWhichStageItNeeds)
+{
+    // The weapon gets a fourth level that needs a passed stage; the player holds level 2 and plenty of coins.
+    services.sheet.SetItems({UpgradeTest::Row("weapon", "Attack", 0, 5, 0, 0), UpgradeTest::Row("weapon", "Attack", 1, 7, 10, 0),
+                             UpgradeTest::Row("weapon", "Attack", 2, 9, 20, 0), UpgradeTest::Row("weapon", "Attack", 3, 11, 30, 1),
+                             UpgradeTest::Row("Armor", "HP", 0, 0, 0, 1)});
+    upgrades->Initialization(&services.database);
+    SetCoins(1030);
+    ASSERT_TRUE(upgrades->TryUpgrade("weapon"));
+    ASSERT_TRUE(upgrades->TryUpgrade("weapon"));
+    ASSERT_EQ(currency->GetCurrency(ECurrencyType::Coin), 1000);
+
+    UpgradeHeroScreen& screen = OpenPage();
+    const UpgradeButtonEntry& weapon = EntryOf(screen, "weapon");
+    EXPECT_FALSE(Shown(weapon.UpgradeIcon)) << "no badge for a level the shop refuses";
+    EXPECT_TRUE(Shown(weapon.UnlockLevelText));
+    EXPECT_EQ(weapon.UnlockLevelText.Get()->Text(), "Unlock Stage. 1");
+    EXPECT_FALSE(Shown(weapon.LevelText));
+    EXPECT_TRUE(weapon.Button.Get()->Interactable()) << "the item itself is in use and opens";
+    Tap(weapon.Button.Get());
+    UpgradeItemPopup& popup = *screen.Popup();
+    ASSERT_TRUE(popup.PopupRoot()->ActiveSelf());
+    EXPECT_FALSE(popup.UpgradeActionButton()->Interactable());
+    Tap(popup.CloseButton());
+
+    waves.passedStage = 1;
+    screen.OnShow({}, false);
+    EXPECT_TRUE(Shown(weapon.UpgradeIcon));
+    EXPECT_FALSE(Shown(weapon.UnlockLevelText));
+    EXPECT_TRUE(Shown(weapon.LevelText));
+    Tap(weapon.Button.Get());
+    EXPECT_TRUE(popup.UpgradeActionButton()->Interactable());
+    Tap(popup.UpgradeActionButton());
+    EXPECT_EQ(upgrades->GetCurrentLevel("weapon"), 3);
+}
+
 TEST_F(UpgradeHeroScreenTest, TheBadgeAndTheUpgradeButtonNeedTheWholePrice)
 {
     struct Case
@@ -256,6 +294,63 @@ TEST_F(UpgradeHeroScreenTest, ThePreviewLivesWhileThePageShowsAndGoesWithThePage
     EXPECT_EQ(world.GetWorld().FindByName(Templates::UpgradeTemplates::PREVIEW_RIG), nullptr);
 }
 
+// The preview wears the gear of the levels bought, puts it on again with the sparkle once the popup closes
+// after a purchase, and never stands in for the battle's hero: it registers nowhere and answers nothing.
+TEST_F(UpgradeHeroScreenTest, ThePreviewWearsTheBoughtGearAndIsNeverTheBattlesHero)
+{
+    services.sheet.SetItems({UpgradeTest::Row("weapon", "Attack", 0, 5, 0, 0), UpgradeTest::Row("weapon", "Attack", 1, 7, 1, 0),
+                             UpgradeTest::Row("weapon", "Attack", 2, 9, 1, 0), UpgradeTest::Row("weapon", "Attack", 3, 11, 1, 0),
+                             UpgradeTest::Row("weapon", "Attack", 4, 13, 1, 0), UpgradeTest::Row("Armor", "HP", 0, 0, 0, 0)});
+    auto& weaponLooks = services.icons.UpgradeItems[0];
+    ASSERT_EQ(weaponLooks.ItemID, "weapon");
+    for (std::int32_t level = 3; level <= 4; ++level) {
+        Services::Data::HeroUpgrade::HeroUpgradeLevel looks;
+        looks.Level = level;
+        looks.Icon = "UpgradeWeapon1";
+        weaponLooks.Levels.push_back(looks);
+    }
+    weaponLooks.Levels[4].PhysicalUpgrade = true;
+    upgrades->Initialization(&services.database);
+    SetCoins(50);
+    for (int bought = 0; bought < 3; ++bought) {
+        ASSERT_TRUE(upgrades->TryUpgrade("weapon"));
+    }
+
+    UpgradeHeroScreen& screen = OpenPage();
+    auto* preview = screen.CurrentHeroInstance()->GetComponent<Managements::Gameplay::Hero>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Role(), Managements::Gameplay::Hero::ERole::Preview);
+    EXPECT_EQ(hero->Hero(), nullptr) << "the preview registers with no hero service";
+    auto steelBow = [preview] {
+        for (const auto& point : preview->PhysicalAttachPoints()) {
+            if (point.ObjectRef.Get()->Name() == "GearSteelBow") {
+                return point.ObjectRef.Get()->ActiveSelf();
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(steelBow()) << "level 3 shows no gear yet";
+
+    // The battle's events find no preview to answer them.
+    const std::int32_t health = preview->Health();
+    EventExtension::BroadcastEvent<EEventType::OnChooseStatPerk>(bus, Common::Enums::EStatType::coin, 40);
+    EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(bus, 300);
+    EventExtension::BroadcastEvent<EEventType::RegeneratePlayerHealth>(bus, 30);
+    EventExtension::BroadcastEvent<EEventType::OnPaidForRevive>(bus);
+    EXPECT_EQ(currency->GetCurrency(ECurrencyType::Coin), 47) << "no stat card paid to the preview";
+    EXPECT_EQ(preview->GetHealthController()->MaxHealth(), health);
+
+    const std::string particle(Templates::HeroTemplates::UPGRADE_PARTICLE);
+    Tap(EntryOf(screen, "weapon").Button.Get());
+    Tap(screen.Popup()->UpgradeActionButton());
+    EXPECT_FALSE(steelBow()) << "the page waits for the popup to close";
+    Tap(screen.Popup()->CloseButton());
+    EXPECT_TRUE(steelBow());
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(particle), 1) << "the sparkle at the bow";
+    world.Step(80);
+    EXPECT_EQ(Engine::InstancePool::SpawnedCount(particle), 0);
+}
+
 // Content: the page's items are the catalogue's, "weapon" among them, and every level's icon is a sprite.
 TEST(UpgradeHeroContent, ThePageOffersTheCatalogueItemsWithIconsTheSpriteLibraryHas)
 {
@@ -293,6 +388,28 @@ TEST(UpgradeHeroContent, ThePageOffersTheCatalogueItemsWithIconsTheSpriteLibrary
         }
     }
     EXPECT_NE(Templates::UpgradeTemplates::Screen(page)->GetArrowButton(), nullptr) << "no weapon button";
+
+    // Every physical upgrade level has its gear on the hero, and a bow or armour level or two shows some.
+    Templates::HeroTemplates::Register(world.GetWorld());
+    auto* made = Engine::Resources::Instantiate<Managements::Gameplay::Hero>(Templates::HeroTemplates::HERO);
+    ASSERT_NE(made, nullptr);
+    int physical = 0;
+    for (const auto& item : items) {
+        for (std::size_t index = 0; index < item.Levels.size(); ++index) {
+            if (!item.Levels[index].PhysicalUpgrade) {
+                continue;
+            }
+            ++physical;
+            const auto& points = made->PhysicalAttachPoints();
+            const bool worn = std::any_of(points.begin(), points.end(), [&](const auto& point) {
+                return point.ItemID == item.ItemID && point.Level == static_cast<std::int64_t>(index) &&
+                       point.ObjectRef.Get() != nullptr;
+            });
+            EXPECT_TRUE(worn) << "data/HeroUpgradeConfig.json item " << item.ItemID << " level " << index
+                              << " is a physical upgrade without gear on the hero";
+        }
+    }
+    EXPECT_GT(physical, 0) << "no level shows gear on the hero";
 }
 
 } // namespace
