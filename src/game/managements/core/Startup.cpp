@@ -23,6 +23,7 @@
 #include "game/services/core/LocationService.h"
 #include "game/services/core/ParticlePreviewService.h"
 #include "game/services/core/PerkService.h"
+#include "game/services/core/ProgressService.h"
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
@@ -121,7 +122,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 37 */ collection
         .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
             nullptr);
-    /* 38    IProgressService -> ProgressService */
+    /* 38 */ collection.AddSingleton<Services::Abstraction::IProgressService, Services::Core::ProgressService>(
+        nullptr);
     /* 39    IDailyRewardService -> DailyRewardService */
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection
