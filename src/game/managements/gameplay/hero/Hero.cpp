@@ -19,6 +19,7 @@
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/ui/screen/perk/PerkScreen.h"
 #include "game/services/abstraction/IWaveService.h"
@@ -109,6 +110,10 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     }
     if (_heroService != nullptr) {
         _heroService->RegisterHero(this);
+    }
+    // Where guides draw their path from.
+    if (auto* locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider)) {
+        locationService->RegisterPlayer(&GetTransform());
     }
 }
 
