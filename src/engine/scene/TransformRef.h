@@ -14,8 +14,7 @@ public:
     TransformRef() = default;
     TransformRef(Transform* transform) // NOLINT(google-explicit-constructor): a handle stands for its target
         : _object(transform != nullptr ? &transform->Owner() : nullptr)
-    {
-    }
+    {}
 
     Transform* Get() const
     {

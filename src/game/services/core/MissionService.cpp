@@ -19,12 +19,14 @@ using Voskari::TaskDomain::Abstraction::ITaskRunner;
 MissionService::~MissionService()
 {
     if (_listening && _event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this, &MissionService::OnLevelStarted);
+        EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this,
+                                                                        &MissionService::OnLevelStarted);
     }
 }
 
-void MissionService::Initialization(IServiceProvider* serviceProvider, Abstraction::ILocationService* locationService,
-                                    ITaskRunner* taskrunner, Voskari::EventDomain::Abstraction::IEvent* event,
+void MissionService::Initialization(IServiceProvider* serviceProvider,
+                                    Abstraction::ILocationService* locationService, ITaskRunner* taskrunner,
+                                    Voskari::EventDomain::Abstraction::IEvent* event,
                                     Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
                                     Voskari::StorageSystem::Abstraction::IStorage* storage)
 {
@@ -35,8 +37,9 @@ void MissionService::Initialization(IServiceProvider* serviceProvider, Abstracti
     _variableDatabase = variableDatabase;
     _missions.clear();
     if (variableDatabase != nullptr) {
-        const auto* collection = variableDatabase->GetDataObject<Voskari::ResourceDomain::Data::DataCollection>(
-            Common::ResourceKey::VariableKey::MISSION_DATA_COLLECTION());
+        const auto* collection =
+            variableDatabase->GetDataObject<Voskari::ResourceDomain::Data::DataCollection>(
+                Common::ResourceKey::VariableKey::MISSION_DATA_COLLECTION());
         for (int index = 0; collection != nullptr && index < collection->DataCount(); ++index) {
             // The service is the one user of the missions' run-time state.
             if (const auto* mission = dynamic_cast<const BaseMission*>((*collection)[index])) {
@@ -46,10 +49,11 @@ void MissionService::Initialization(IServiceProvider* serviceProvider, Abstracti
     }
     if (storage != nullptr) {
         _modelLoad = storage->LoadingModelAsync<MissionDataModel>(std::string(MissionDataModel::MODEL_NAME),
-                                                                   MissionDataModel::IS_ENCRYPT);
+                                                                  MissionDataModel::IS_ENCRYPT);
     }
     if (_event != nullptr && !_listening) {
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &MissionService::OnLevelStarted>(*_event, this);
+        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &MissionService::OnLevelStarted>(*_event,
+                                                                                                   this);
         _listening = true;
     }
 }

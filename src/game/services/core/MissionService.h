@@ -86,7 +86,8 @@ private:
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Voskari::ResourceDomain::Abstraction::IVariableDatabase* _variableDatabase = nullptr;
     std::vector<BaseMission*> _missions;
-    Voskari::StorageSystem::Abstraction::AsyncOperation<std::shared_ptr<Data::Mission::MissionDataModel>> _modelLoad;
+    Voskari::StorageSystem::Abstraction::AsyncOperation<std::shared_ptr<Data::Mission::MissionDataModel>>
+        _modelLoad;
     mutable std::shared_ptr<Data::Mission::MissionDataModel> _dataModel;
     bool _listening = false;
 

@@ -29,8 +29,9 @@ void BaseMission::Initialize(IServiceProvider* serviceProvider)
     _locationService = serviceProvider != nullptr
                            ? GetService<Services::Abstraction::ILocationService>(serviceProvider)
                            : nullptr;
-    _event = serviceProvider != nullptr ? GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider)
-                                        : nullptr;
+    _event = serviceProvider != nullptr
+                 ? GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider)
+                 : nullptr;
     _missionService = serviceProvider != nullptr
                           ? GetService<Services::Abstraction::IMissionService>(serviceProvider)
                           : nullptr;

@@ -54,8 +54,8 @@ public:
     void SetCurrentTarget(Engine::Transform* target);
 
     // Content set in code (tests, missions made without an asset).
-    void SetContent(std::string title, std::int32_t targetCount, std::string icon, Services::Data::RewardInfo reward,
-                    std::vector<std::string> activateIds = {});
+    void SetContent(std::string title, std::int32_t targetCount, std::string icon,
+                    Services::Data::RewardInfo reward, std::vector<std::string> activateIds = {});
     // Not owned; null: none.
     void SetEndTutorialAction(BaseTutorialAction* action) { _endTutorialAction = action; }
 

@@ -15,10 +15,9 @@ using Voskari::DependencyInjection::Extensions::GetService;
 
 DefaultTutorial::DefaultTutorial(const Flags& flags)
     : _haveArrowOnStart(flags.arrowOnStart), _havePathOnStart(flags.pathOnStart),
-      _haveCameraOnStart(flags.cameraOnStart), _haveArrowOnStep(flags.arrowOnStep), _havePathOnStep(flags.pathOnStep),
-      _haveCameraOnStep(flags.cameraOnStep)
-{
-}
+      _haveCameraOnStart(flags.cameraOnStart), _haveArrowOnStep(flags.arrowOnStep),
+      _havePathOnStep(flags.pathOnStep), _haveCameraOnStep(flags.cameraOnStep)
+{}
 
 DefaultTutorial::~DefaultTutorial()
 {
@@ -40,8 +39,8 @@ void DefaultTutorial::Initialize(Voskari::DependencyInjection::Abstraction::ISer
     _variableDatabase = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(*_event,
-                                                                                                           this);
+        EventExtension::ListenToEvent<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(
+            *_event, this);
         _listening = true;
     }
     if (_pool == nullptr) {
@@ -53,8 +52,8 @@ void DefaultTutorial::Initialize(Voskari::DependencyInjection::Abstraction::ISer
         ShowArrow(false);
     }
     if (_havePathOnStart || _havePathOnStep) {
-        _path = Engine::Ref<TutorialPathPrefab>(
-            dynamic_cast<TutorialPathPrefab*>(_pool->GetGameBehavior(std::string(TutorialPathPrefab::POOL_NAME))));
+        _path = Engine::Ref<TutorialPathPrefab>(dynamic_cast<TutorialPathPrefab*>(
+            _pool->GetGameBehavior(std::string(TutorialPathPrefab::POOL_NAME))));
         if (TutorialPathPrefab* path = _path.Get()) {
             path->Initialize(serviceProvider);
         }
@@ -144,7 +143,8 @@ void DefaultTutorial::ShowPath(bool show)
         return;
     }
     if (show) {
-        path->Show(_locationService != nullptr ? _locationService->PlayerTransform() : nullptr, _target.Get());
+        path->Show(_locationService != nullptr ? _locationService->PlayerTransform() : nullptr,
+                   _target.Get());
     } else {
         path->Hide();
     }
@@ -159,8 +159,8 @@ void DefaultTutorial::HidePathAndArrow()
 void DefaultTutorial::StopListening()
 {
     if (_listening && _event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnMissionUiClicked>(*_event, this,
-                                                                           &DefaultTutorial::OnMissionUiClicked);
+        EventExtension::RemoveEventListener<EEventType::OnMissionUiClicked>(
+            *_event, this, &DefaultTutorial::OnMissionUiClicked);
     }
     _listening = false;
 }

@@ -18,7 +18,8 @@ void TutorialPathPrefab::SetLine(Engine::LineRenderer* line, float yOffset)
     _yOfsset = yOffset;
 }
 
-void TutorialPathPrefab::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
+void TutorialPathPrefab::Initialize(
+    Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
 {
     _updateTask = serviceProvider != nullptr ? GetService<IUpdateTask>(serviceProvider) : nullptr;
     _path.Clear();

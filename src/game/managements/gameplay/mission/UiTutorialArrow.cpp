@@ -29,7 +29,8 @@ void UiTutorialArrow::Show(const UiTutorialDataItem& item)
     transform.SetParent(point, false);
     transform.SetLocalPosition(Engine::Vector3(0.0f));
     transform.SetLocalScale(Engine::Vector3(1.0f));
-    transform.SetLocalRotation(Engine::Math::FromEuler(Engine::Vector3(0.0f, 0.0f, AngleOf(item.ArrowDirection))));
+    transform.SetLocalRotation(
+        Engine::Math::FromEuler(Engine::Vector3(0.0f, 0.0f, AngleOf(item.ArrowDirection))));
     Owner().SetActive(true);
 }
 

@@ -26,7 +26,8 @@ public:
     static constexpr int FOCUS_ORDER = 100;
 
     // Scene set-up; each kept by handle.
-    void SetParts(Engine::SceneObject* blockScreen, Engine::Canvas* blockScreenCanvas, UiTutorialArrow* arrow);
+    void SetParts(Engine::SceneObject* blockScreen, Engine::Canvas* blockScreenCanvas,
+                  UiTutorialArrow* arrow);
 
     void FocusObject(const UiTutorialDataItem& uiTutorialDataItem, bool haveBlackBackground,
                      Engine::Delegate<void()> nextStep);

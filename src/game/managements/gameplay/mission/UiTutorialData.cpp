@@ -30,7 +30,7 @@ void UiTutorialData::OnDestroy()
 }
 
 std::optional<UiTutorialDataItem> UiTutorialData::GetUiTutorialDataItem(const std::string& screenName,
-                                                                      const std::string& itemId)
+                                                                        const std::string& itemId)
 {
     auto& table = UITutorial();
     const auto found = table.find(screenName);

@@ -30,7 +30,8 @@ struct UiTutorialDataItem
     Engine::TransformRef ArrowPointOwn; // null: the item's transform
     Engine::Ref<Engine::Button> Button;
     EArrowDirection ArrowDirection = EArrowDirection::Default;
-    Voskari::UIDomain::Abstraction::ECanvasType CanvasType = Voskari::UIDomain::Abstraction::ECanvasType::MainCanvas;
+    Voskari::UIDomain::Abstraction::ECanvasType CanvasType =
+        Voskari::UIDomain::Abstraction::ECanvasType::MainCanvas;
 
     // The point the arrow hangs from; null when both it and the item are gone.
     Engine::Transform* ArrowPoint() const
