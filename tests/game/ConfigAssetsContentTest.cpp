@@ -15,6 +15,7 @@
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
+#include "game/templates/MissionTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
@@ -78,6 +79,7 @@ protected:
         Templates::HeroTemplates::Register(_world.GetWorld());
         Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
+        Templates::MissionTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.

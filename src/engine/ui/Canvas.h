@@ -34,6 +34,7 @@
 #include "engine/scene/Ref.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // The name of the layer it sorts on, kept for what asks; drawing goes by the sorting order alone.
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     // The sorting order this canvas draws with: its own when it is a root or overrides sorting, else its
     // parent canvas's.
     int EffectiveSortingOrder() const;
@@ -114,6 +118,7 @@ private:
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    std::string _sortingLayerName = "Default";
     float _scaleFactor = 1.0f;
     std::uint64_t _enableOrder = 0;    // breaks ties in the draw order
     std::uint64_t _settledVersion = 0; // the layout version the last rebuild found settled (0: none)

@@ -12,6 +12,7 @@
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
+#include "game/templates/MissionTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
@@ -39,6 +40,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::TopBarTemplates::Register(scene.GetWorld());
     // The main menu's screen and its pooled stage card.
     Templates::MenuTemplates::Register(scene.GetWorld());
+    // The mission guidance's pooled arrow and path.
+    Templates::MissionTemplates::Register(scene.GetWorld());
     // The splash, over everything until it ends (a copy built by a reload removes itself).
     Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));

@@ -21,8 +21,10 @@
 #include "game/services/core/HeroUpgradeService.h"
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
+#include "game/services/core/MissionService.h"
 #include "game/services/core/ParticlePreviewService.h"
 #include "game/services/core/PerkService.h"
+#include "game/services/core/ProgressService.h"
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
@@ -108,7 +110,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 26 */ collection.AddSingleton<UI::Abstraction::IAspectRatio, UI::Core::NewUISystem>(nullptr);
     /* 27 */ collection.AddSingleton<Services::Abstraction::ILocationService, Services::Core::LocationService>(
         nullptr);
-    /* 28    IMissionService -> MissionService */
+    /* 28 */ collection.AddSingleton<Services::Abstraction::IMissionService, Services::Core::MissionService>(
+        nullptr);
     /* 29 */ collection.AddSingleton<Resource::Abstraction::IResourceConfig, MainConfiguration>(nullptr);
     /* 30 */ collection.AddSingleton<Services::Abstraction::IAppService, Services::Core::AppService>(nullptr);
     /* 31 */ collection.AddSingleton<LevelManager, LevelManager>(nullptr);
@@ -121,7 +124,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 37 */ collection
         .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
             nullptr);
-    /* 38    IProgressService -> ProgressService */
+    /* 38 */ collection.AddSingleton<Services::Abstraction::IProgressService, Services::Core::ProgressService>(
+        nullptr);
     /* 39    IDailyRewardService -> DailyRewardService */
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection

@@ -2,6 +2,8 @@
 // amount.
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,8 @@ struct RewardInfo
 {
     std::string Resource = "XP";
     std::int32_t RewardCount = 0;
+
+    MORVESSA_JSON_FIELDS(Resource, RewardCount)
 };
 
 } // namespace Services::Data

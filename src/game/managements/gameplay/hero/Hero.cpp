@@ -21,6 +21,7 @@
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/ui/screen/perk/PerkScreen.h"
 #include "game/services/abstraction/IWaveService.h"
@@ -127,6 +128,10 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     }
     if (_heroService != nullptr) {
         _heroService->RegisterHero(this);
+    }
+    // Where guides draw their path from.
+    if (auto* locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider)) {
+        locationService->RegisterPlayer(&GetTransform());
     }
 }
 
