@@ -136,10 +136,12 @@ void BuildWinScreen(Engine::SceneObject& root)
              Vector2(700.0f, 80.0f), 52.0f);
     Text(panel, "RewardsCaption", "Rewards", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE);
 
+    // The coin and the upgrade icons in one row; the screen scales the row down when they are more than it
+    // holds.
     Engine::SceneObject& rewards = Child(panel, "RewardsList");
-    Place(rewards, Vector2(0.0f, -120.0f), Vector2(760.0f, 240.0f));
+    Place(rewards, Vector2(0.0f, -120.0f), Vector2(800.0f, 240.0f));
     auto& layout = rewards.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(30.0f);
+    layout.SetSpacing(20.0f);
     layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
 
     Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "Continue", Vector2(0.0f, -410.0f),
@@ -173,12 +175,14 @@ void BuildLoseScreen(Engine::SceneObject& root)
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
 
+    // The revive button: its caption above and the price (a coin and the amount, which grows with the stage
+    // and the revives paid, to eight digits and more) on a line of its own below.
     Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
                                         Vector2(620.0f, 200.0f));
-    Text(revive.Owner(), "Caption", "Revive", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f);
-    Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(100.0f, 0.0f), Vector2(84.0f, 84.0f));
-    Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(220.0f, 0.0f), Vector2(160.0f, 200.0f),
-                               60.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    Text(revive.Owner(), "Caption", "Revive", Vector2(0.0f, 45.0f), Vector2(580.0f, 90.0f), 60.0f);
+    Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(-170.0f, -45.0f), Vector2(70.0f, 70.0f));
+    Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(70.0f, -45.0f), Vector2(400.0f, 90.0f),
+                               56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
     Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "Menu", Vector2(0.0f, -380.0f),
                                       Vector2(520.0f, 160.0f));
     PanelClips(root);
@@ -214,12 +218,15 @@ std::shared_ptr<const Engine::AnimatorController> PerkScreenAnimator()
     return controller;
 }
 
-// The card screen: a caption and three cards side by side in the middle of the screen, each a button
-// ("PerkCard1" to "PerkCard3") with its background, the entry's picture, its title and its description.
+// The card screen: three cards side by side in the middle of the screen, each a button ("PerkCard1" to
+// "PerkCard3") with its background, the entry's picture, its title and its description, and under them a
+// caption on a dark plate (above them stand the enemy's health bar and the wave panel).
 void BuildPerkScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
-    Text(root, "Caption", "Choose a card", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD);
+    Engine::SceneObject& plate =
+        Picture(root, "CaptionPlate", "BarBackground", Vector2(0.0f, -370.0f), Vector2(640.0f, 120.0f)).Owner();
+    Text(plate, "Caption", "Choose a card", Vector2(0.0f), Vector2(620.0f, 110.0f), 72.0f, GOLD);
     std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
     constexpr float CARD_WIDTH = 330.0f;
     constexpr float CARD_HEIGHT = 560.0f;
@@ -276,19 +283,19 @@ void BuildChangeTileActionParticle(Engine::SceneObject& root)
 
 void BuildRewardItemWin(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(200.0f, 200.0f));
-    Engine::Image& frame = Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(200.0f, 200.0f));
-    Engine::Image& icon = Picture(frame.Owner(), "ItemImage", "Blank", Vector2(0.0f), Vector2(150.0f, 150.0f));
+    Place(root, Vector2(0.0f), Vector2(170.0f, 170.0f));
+    Engine::Image& frame = Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(170.0f, 170.0f));
+    Engine::Image& icon = Picture(frame.Owner(), "ItemImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
     root.AddComponent<UI::Screen::RewardItemWin>().SetParts(&icon);
 }
 
 void BuildRewardCoinItemWin(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(240.0f, 220.0f));
-    Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(240.0f, 220.0f));
-    Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 30.0f), Vector2(110.0f, 110.0f));
+    Place(root, Vector2(0.0f), Vector2(220.0f, 200.0f));
+    Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(220.0f, 200.0f));
+    Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 28.0f), Vector2(100.0f, 100.0f));
     Engine::Label& amount =
-        Text(root, "CoinAmountText", "", Vector2(0.0f, -65.0f), Vector2(230.0f, 80.0f), 58.0f,
+        Text(root, "CoinAmountText", "", Vector2(0.0f, -58.0f), Vector2(210.0f, 76.0f), 52.0f,
              Engine::Color(0.45f, 0.3f, 0.05f, 1.0f));
     root.AddComponent<UI::Screen::RewardCoinItemWin>().SetParts(&amount);
 }
@@ -377,14 +384,15 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
 
     Engine::SceneObject& bar = Child(parent, "WavesBar");
-    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(700.0f, 200.0f));
-    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 200.0f)).Owner();
-    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 70.0f), Vector2(320.0f, 56.0f), 40.0f,
+    // The view holds the five cells of the longest stages whole (5 x 130 and 4 x 14 is 706); more scroll.
+    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(800.0f, 200.0f));
+    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(800.0f, 200.0f)).Owner();
+    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-190.0f, 70.0f), Vector2(360.0f, 56.0f), 40.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
-    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 70.0f),
-                                  Vector2(320.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
+    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(190.0f, 70.0f),
+                                  Vector2(360.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
     Engine::SceneObject& viewport = Child(panel, "Scroll");
-    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 140.0f));
+    Place(viewport, Vector2(0.0f, -22.0f), Vector2(760.0f, 140.0f));
     viewport.AddComponent<Engine::RectMask>();
     auto& scroll = viewport.AddComponent<Engine::ScrollView>();
     scroll.SetAxes(true, false);

@@ -58,6 +58,7 @@ class IScreenStack;
 } // namespace Voskari::UIDomain::Abstraction
 
 namespace UI::Screen {
+class PerkScreen;
 class PerksAtoBUI;
 class PerkVisualIndicator;
 } // namespace UI::Screen
@@ -125,6 +126,9 @@ private:
     void OnEnemyAttackCompleted();
     void OnEnemySpawned();
     void OnCloseAbilityScreen();
+    // Neither turn label stays up once the enemy has died (no enemy turn follows) or behind a card screen.
+    void HideTurnLabels();
+    void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
     void ShowRollForNewEnemy();
     void OnPlayerDied();
     void OnPaidForRevive();

@@ -1,5 +1,8 @@
 #include "game/ui/screen/WinScreen.h"
 
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/anim/InstancePool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -112,10 +115,30 @@ void WinScreen::PopulateRewards(std::int32_t stage, std::int32_t reward)
         }
     }
     AddUpgradeIcons(stage, list);
+    FitRewardsRow();
     if (Engine::Button* button = _continueButton.Get()) {
         _doTweenSequence.Append(Engine::Tweens::Scale(button->GetTransform(), PLAY_BUTTON_SCALE, SHOW_DURATION)
                                     .SetEase(Engine::Ease::OutBack));
     }
+}
+
+void WinScreen::FitRewardsRow()
+{
+    Engine::SceneObject* listObject = _rewardsList.Get();
+    if (listObject == nullptr) {
+        return;
+    }
+    const auto* row = listObject->GetComponent<Engine::LayoutGroup>();
+    const auto* rect = listObject->GetComponent<Engine::RectTransform>();
+    float scale = 1.0f;
+    if (row != nullptr && rect != nullptr) {
+        const float needed = row->PreferredSize().x;
+        const float room = rect->GetRect().width;
+        if (needed > room && needed > 0.0f) {
+            scale = room / needed;
+        }
+    }
+    listObject->GetTransform().SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
 }
 
 void WinScreen::AddUpgradeIcons(std::int32_t stage, Engine::Transform* list)

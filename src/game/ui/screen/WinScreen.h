@@ -93,6 +93,8 @@ protected:
 private:
     void OnContinue();
     void PopulateRewards(std::int32_t stage, std::int32_t reward);
+    // Scales the rewards row down to its rect's width when its items need more; back to 1 when they fit.
+    void FitRewardsRow();
     void AddUpgradeIcons(std::int32_t stage, Engine::Transform* list);
     void ClearRewards();
 
