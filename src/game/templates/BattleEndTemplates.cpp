@@ -40,6 +40,8 @@ namespace {
 using Engine::Vector2;
 
 constexpr float OPEN_CLIP_LENGTH = 0.3f;
+constexpr float WAVE_CELL_WIDTH = 122.0f;
+constexpr float WAVE_CELL_SPACING = 10.0f;
 constexpr float CLOSE_CLIP_LENGTH = 0.2f;
 const Engine::Color GOLD{1.0f, 0.84f, 0.3f, 1.0f};
 const Engine::Color SOFT_WHITE{0.92f, 0.94f, 1.0f, 1.0f};
@@ -315,26 +317,28 @@ Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vecto
 // wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
 void BuildWaveInfo(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(130.0f, 136.0f));
-    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(130.0f, 136.0f));
+    constexpr float W = WAVE_CELL_WIDTH;
+    Place(root, Vector2(0.0f), Vector2(W, 136.0f));
+    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(W, 136.0f));
 
     Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
-    Place(marker, Vector2(0.0f, 10.0f), Vector2(116.0f, 116.0f));
-    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(116.0f, 116.0f));
+    Place(marker, Vector2(0.0f, 10.0f), Vector2(W - 14.0f, W - 14.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(W - 14.0f, W - 14.0f));
     current.Owner().SetActive(false);
     // The portrait takes its sprite's native size; the holder shows it at the cell's scale.
     Engine::SceneObject& holder = Child(marker, "Portrait");
     Place(holder, Vector2(0.0f), Vector2(128.0f, 128.0f));
-    holder.GetTransform().SetLocalScale(Engine::Vector3(0.68f, 0.68f, 1.0f));
+    holder.GetTransform().SetLocalScale(Engine::Vector3(0.66f, 0.66f, 1.0f));
     Engine::Image& portrait = Picture(holder, "EnemyImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
-    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(96.0f, 96.0f));
+    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(92.0f, 92.0f));
     veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
-    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(40.0f, 44.0f), Vector2(48.0f, 48.0f));
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(W / 2.0f - 26.0f, 44.0f), Vector2(46.0f, 46.0f));
     tick.Owner().SetActive(false);
-    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-48.0f, 50.0f), Vector2(40.0f, 40.0f), 30.0f, GOLD);
+    Engine::Label& number =
+        Text(root, "WaveNumber", "1", Vector2(-W / 2.0f + 18.0f, 50.0f), Vector2(36.0f, 40.0f), 30.0f, GOLD);
 
     Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -54.0f),
-                                                Vector2(116.0f, 20.0f))
+                                                Vector2(W - 14.0f, 20.0f))
                                             .Owner();
     auto& slider = sliderObject.AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -384,15 +388,16 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
 
     Engine::SceneObject& bar = Child(parent, "WavesBar");
-    // The view holds the five cells of the longest stages whole (5 x 130 and 4 x 14 is 706); more scroll.
-    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(800.0f, 200.0f));
-    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(800.0f, 200.0f)).Owner();
-    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-190.0f, 70.0f), Vector2(360.0f, 56.0f), 40.0f,
+    // The panel is as wide as fits the screen at the kill's 1.5 times; its view holds the five cells of the
+    // longest stages whole (5 x 122 and 4 x 10 is 650 of 660); more scroll.
+    Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(700.0f, 200.0f));
+    Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 200.0f)).Owner();
+    Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 70.0f), Vector2(320.0f, 56.0f), 40.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
-    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(190.0f, 70.0f),
-                                  Vector2(360.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
+    Engine::Label& enemies = Text(panel, "WaveProgressText", "Enemy 1/1", Vector2(160.0f, 70.0f),
+                                  Vector2(320.0f, 56.0f), 36.0f, SOFT_WHITE, Engine::TextAlignment::MiddleRight);
     Engine::SceneObject& viewport = Child(panel, "Scroll");
-    Place(viewport, Vector2(0.0f, -22.0f), Vector2(760.0f, 140.0f));
+    Place(viewport, Vector2(0.0f, -22.0f), Vector2(660.0f, 140.0f));
     viewport.AddComponent<Engine::RectMask>();
     auto& scroll = viewport.AddComponent<Engine::ScrollView>();
     scroll.SetAxes(true, false);
@@ -401,7 +406,7 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     Engine::RectTransform& contentRect =
         Anchor(content, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
     auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(14.0f);
+    layout.SetSpacing(WAVE_CELL_SPACING);
     layout.SetChildControlSize(false, false);
     layout.SetChildForceExpand(false, false);
     // The cells sit in the middle of the content, whose centre is the view's: scrolling to a cell centres it.

@@ -1,16 +1,16 @@
 #include "game/ui/screen/WinScreen.h"
 
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-
 #include "engine/anim/InstancePool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace UI::Screen {
@@ -129,14 +129,16 @@ void WinScreen::FitRewardsRow()
         return;
     }
     const auto* row = listObject->GetComponent<Engine::LayoutGroup>();
-    const auto* rect = listObject->GetComponent<Engine::RectTransform>();
+    auto* rect = listObject->GetComponent<Engine::RectTransform>();
     float scale = 1.0f;
     if (row != nullptr && rect != nullptr) {
-        const float needed = row->PreferredSize().x;
-        const float room = rect->GetRect().width;
-        if (needed > room && needed > 0.0f) {
-            scale = room / needed;
+        if (_rewardsRoom <= 0.0f) {
+            _rewardsRoom = rect->SizeDelta().x;
         }
+        // The row is as wide as its items need (so they stay centred) and scaled back into its room.
+        const float width = std::max(row->PreferredSize().x, _rewardsRoom);
+        rect->SetSizeDelta(Engine::Vector2(width, rect->SizeDelta().y));
+        scale = width > 0.0f ? _rewardsRoom / width : 1.0f;
     }
     listObject->GetTransform().SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
 }
