@@ -241,9 +241,10 @@ void BuildPerkScreen(Engine::SceneObject& root)
         parts.button = &button;
         parts.backgroundImage = card.GetComponent<Engine::Image>();
         parts.abilityImage = &Picture(card, "AbilityImage", "Blank", Vector2(0.0f, 140.0f), Vector2(190.0f, 190.0f));
-        parts.title = &Text(card, "Title", "", Vector2(0.0f, -20.0f), Vector2(310.0f, 90.0f), 48.0f);
+        // A title takes up to two lines ("Freezer Arrow" does), the description up to four.
+        parts.title = &Text(card, "Title", "", Vector2(0.0f, -20.0f), Vector2(316.0f, 104.0f), 42.0f);
         parts.description =
-            &Text(card, "Description", "", Vector2(0.0f, -170.0f), Vector2(300.0f, 200.0f), 36.0f, SOFT_WHITE);
+            &Text(card, "Description", "", Vector2(0.0f, -176.0f), Vector2(306.0f, 196.0f), 36.0f, SOFT_WHITE);
         auto& item = card.AddComponent<UI::Screen::PerkItemUI>();
         item.SetParts(parts);
         items[i] = &item;
