@@ -134,6 +134,10 @@ for x in -350 0 350; do
     check "$data/card.png" "the card at $x is dark enough for its light text" "$x,-230" "$dark"
 done
 check "$data/card.png" "the caption's plate stands under the cards" -300,-370 'b < 0x30 and r < 0x30'
+# The dice sum rests where it covers nothing: not on the coin counter at the top right.
+for point in 390,810 390,850 430,850; do
+    check "$data/card.png" "the coin counter is clear of the dice sum" "$point" 'not (r > 200 and g > 180 and b < 120)'
+done
 check "$data/win.png" "the win panel" -380,420 'abs(r - 0x2B) < 12 and abs(b - 0x45) < 12'
 check "$data/win.png" "a reward card in the row" -300,-120 'r > 180'
 for x in -430 430; do
