@@ -45,6 +45,7 @@ void RunFrames(Engine::HeadlessBackend& backend, Engine::World& world)
 std::string RunDescription(const Options& options, std::uint64_t seed)
 {
     const char* how = options.headless     ? "headless"
+                      : options.script     ? "in a window by script"
                       : options.screenshot ? "in a window for a screenshot"
                                            : "in a window";
     std::string frames = options.frames ? fmt::format(", at most {0} frames", *options.frames) : "";
@@ -70,8 +71,10 @@ int Run(const Options& options)
     }
     // Headless runs are reproducible by default; a player's window run gets a fresh seed, which the log
     // names so that a run can be repeated with --seed.
-    const std::uint64_t seed = options.seed.value_or(
-        options.headless || options.screenshot ? kHeadlessSeed : std::uint64_t{std::random_device{}()});
+    const std::uint64_t seed =
+        options.seed.value_or(options.headless || options.screenshot || options.script
+                                  ? kHeadlessSeed
+                                  : std::uint64_t{std::random_device{}()});
     Engine::Log::OpenFile(dataFolder / kLogFileName);
     Engine::Log::MarkRunStart(RunDescription(options, seed));
     if (options.screenshot) {
@@ -113,7 +116,8 @@ int Run(const Options& options)
         if (!options.headless) {
             std::int64_t framesRun = 0;
             Engine::Log::InfoF("Seed {0}", seed);
-            exitCode = RunInWindow(world, options, [] { return gInterrupted.load(); }, framesRun);
+            exitCode = RunInWindow(world, options, script ? &*script : nullptr,
+                                   [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
             ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {

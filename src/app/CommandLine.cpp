@@ -59,7 +59,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     auto* dataOption =
         app.add_option("--data-dir", dataDir, "Persistent data folder (log, preferences, saves)");
     auto* scriptOption =
-        app.add_option("--script", script, "Scripted input for a headless run")->check(CLI::ExistingFile);
+        app.add_option("--script", script, "Scripted input for the run, headless or in the window")->check(CLI::ExistingFile);
     auto* screenshotOption =
         app.add_option("--screenshot", screenshot, "Write the window's picture to FILE (PNG) after the frames")
             ->type_name("FILE");
@@ -107,10 +107,6 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
             return ParseOutcome{std::nullopt, 2};
         }
         options.screenshot = screenshot;
-    }
-    if (options.script && !options.headless) {
-        std::fprintf(stderr, "--script: scripted input drives a headless run; add --headless\n");
-        return ParseOutcome{std::nullopt, 2};
     }
     return ParseOutcome{options, 0};
 }

@@ -5,7 +5,7 @@
 //   --seed N          seed of the shared random generator (0 to 2^64-1; a headless run uses 1 when not
 //                     given)
 //   --data-dir DIR    the persistent data folder (log, preferences, saves)
-//   --script FILE     scripted input for a headless run (see HeadlessScript.h)
+//   --script FILE     scripted input (see HeadlessScript.h), headless or in the window (see WindowRun.h)
 //   --screenshot FILE after the frames, write the window's picture to FILE as a PNG (not with --headless)
 //   --help            this list
 // Bad arguments print a message naming the problem (quoting at most a short, escaped excerpt of the

@@ -455,7 +455,8 @@ TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
     }
 }
 
-// The card catalogue: every perk type once, a card for each stat and each action-tile kind, each row with a
+// The card catalogue: every perk type that acts in the battle once (the two dice perks leave the dice as
+// they are, so no card offers them), a card for each stat and each action-tile kind, each row with a
 // sprite that exists, a title, a description that shows its value, a non-zero Value (the arithmetic divides
 // by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
 TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
@@ -476,12 +477,13 @@ TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
     for (std::size_t i = 0; i < catalogue.PerkDatas.size(); ++i) {
         const auto& perk = catalogue.PerkDatas[i];
         const int type = static_cast<int>(perk.PerkType);
-        EXPECT_TRUE(type >= 0 && type <= 9) << file << " PerkDatas row " << i << ": perk type " << type;
+        EXPECT_TRUE(type >= 2 && type <= 9) << file << " PerkDatas row " << i << ": perk type " << type
+                                            << (type < 2 ? " is a dice perk, which does nothing" : "");
         EXPECT_TRUE(perkTypes.insert(type).second) << file << " PerkDatas row " << i << ": perk type twice";
         perkAtStageZero = perkAtStageZero || perk.data.MinStage == 0;
         checkRow("PerkDatas", i, perk.data);
     }
-    EXPECT_EQ(perkTypes.size(), 10u) << file << ": a perk type has no card";
+    EXPECT_EQ(perkTypes.size(), 8u) << file << ": a perk type that acts has no card";
     EXPECT_TRUE(perkAtStageZero) << file << ": no perk is unlocked at stage 0";
 
     std::set<int> statTypes;

@@ -141,8 +141,10 @@ Canvas BuildCanvas(Engine::World& world)
 
     Engine::SceneObject& area = Engine::SceneObject::Create("DiceSumArea", &root.GetTransform());
     made.sumArea = &Place(area, Vector2(0.5f, 0.5f), Vector2(0.0f, -260.0f), Vector2(300.0f, 240.0f));
+    // The sum comes to rest beside the roll button, in the corner the board leaves free (the perk icons run
+    // down the left edge; the top bar holds health and coins).
     Engine::SceneObject& target = Engine::SceneObject::Create("DiceSumTarget", &root.GetTransform());
-    made.sumTarget = &Place(target, Vector2(1.0f, 1.0f), Vector2(-150.0f, -150.0f), Vector2(200.0f, 200.0f));
+    made.sumTarget = &Place(target, Vector2(1.0f, 0.0f), Vector2(-150.0f, 170.0f), Vector2(200.0f, 200.0f));
 
     Engine::SceneObject& banner = Engine::SceneObject::Create("DoubleBanner", &root.GetTransform());
     Place(banner, Vector2(0.5f, 0.5f), Vector2(0.0f, -60.0f), Vector2(560.0f, 150.0f));

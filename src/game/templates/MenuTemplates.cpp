@@ -98,7 +98,8 @@ void BuildAreaItem(Engine::SceneObject& root)
 
     Engine::Image& icon = Picture(root, "Icon", "StageJungle", Vector2(0.0f, 70.0f), Vector2(520.0f, 520.0f));
     Engine::Image& lock = Picture(root, "Lock", "Lock", Vector2(0.0f, 70.0f), Vector2(220.0f, 220.0f));
-    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(270.0f, 400.0f), Vector2(150.0f, 150.0f));
+    // The passed stage's tick sits as a badge on the picture's top right corner, clear of the name.
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(235.0f, 270.0f), Vector2(130.0f, 130.0f));
     Engine::Label& enemies =
         Text(root, "EnemyText", "", Vector2(0.0f, -250.0f), Vector2(660.0f, 80.0f), 50.0f, INK);
 

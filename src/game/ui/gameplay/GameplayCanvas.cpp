@@ -96,6 +96,9 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
                                       &GameplayCanvas::OnEnemyAttackCompleted>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnEnemySpawned, &GameplayCanvas::OnEnemySpawned>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameplayCanvas::HideTurnLabels>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &GameplayCanvas::OnChoosedCardShowed>(bus,
+                                                                                                             this);
         _listening = true;
     }
     if (BloodEffect* blood = _bloodEffect.Get()) {
@@ -248,6 +251,17 @@ void GameplayCanvas::OnEnemyAttackCompleted()
         SetRollButtonShown(true, true);
         SetRollVisualState();
     }
+}
+
+void GameplayCanvas::HideTurnLabels()
+{
+    SetActive(_yourAttackingObject, false);
+    SetActive(_enemyAttackingObject, false);
+}
+
+void GameplayCanvas::OnChoosedCardShowed(UI::Screen::PerkScreen* /*screen*/)
+{
+    HideTurnLabels();
 }
 
 bool GameplayCanvas::IsYourTurnShown() const
@@ -437,6 +451,9 @@ void GameplayCanvas::StopListening()
     EventExtension::RemoveEventListener<EEventType::EnemyAttackCompleted>(bus, this,
                                                                          &GameplayCanvas::OnEnemyAttackCompleted);
     EventExtension::RemoveEventListener<EEventType::OnEnemySpawned>(bus, this, &GameplayCanvas::OnEnemySpawned);
+    EventExtension::RemoveEventListener<EEventType::OnEnemyDie>(bus, this, &GameplayCanvas::HideTurnLabels);
+    EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed>(bus, this,
+                                                                        &GameplayCanvas::OnChoosedCardShowed);
     if (_waitingForCardScreen) {
         EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(bus, this,
                                                                              &GameplayCanvas::OnCloseAbilityScreen);

@@ -65,6 +65,7 @@ class EnemyManager;
 } // namespace Managements::Gameplay::Enemy
 
 namespace UI::Screen {
+class PerkScreen;
 class PerksAtoBUI;
 class PerkVisualIndicator;
 } // namespace UI::Screen
@@ -134,6 +135,9 @@ private:
     void OnEnemyAttackCompleted();
     void OnEnemySpawned();
     void OnCloseAbilityScreen();
+    // Neither turn label stays up once the enemy has died (no enemy turn follows) or behind a card screen.
+    void HideTurnLabels();
+    void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
     void ShowRollForNewEnemy();
     void OnPlayerDied();
     void OnPaidForRevive();

@@ -198,6 +198,22 @@ void MainMenuScreen::PopulateAreas()
         } else {
             StartRoutine(ScrollToCurrentStage(currentIndex, true));
         }
+    } else if (currentIndex < 0 && _areaDatas.size() > 1 && _areaDatas.back().State == EAreaState::Done) {
+        StartRoutine(ShowLastArea(_waveService != nullptr && choosedStage < _waveService->PassedStage()));
+    }
+}
+
+Engine::Routine MainMenuScreen::ShowLastArea(bool justWon)
+{
+    co_await Engine::EndOfFrame{};
+    const auto last = static_cast<std::int32_t>(_areaDatas.size()) - 1;
+    if (SnapToScrollView* scroll = _dungeonScroll.Get()) {
+        scroll->ForceSnap(last, true);
+    }
+    HandleDungeonSnap(last);
+    AreaItemUI* card = static_cast<std::size_t>(last) < _areas.size() ? _areas.back().Get() : nullptr;
+    if (justWon && card != nullptr) {
+        card->ActivateTickWithAnimation([] {});
     }
 }
 

@@ -19,6 +19,8 @@
 //  - The cards are built for stage keys 0, 1, 2, ... and stop at the first key the stage table lacks, which
 //    is logged as an error: the card list and the area change use a card's position as its stage, so the
 //    stages after a gap are not offered rather than shown under the wrong number.
+//  - With every stage passed no card is current and Play stays off; the list opens on the last card (after
+//    the last stage's win, with its tick growing), not on the first.
 //  - One upgrade screen: the upgrade-hero button selects the tab bar's upgrade page (it never stacks a second
 //    instance of the screen), so whatever points at the upgrade screen points at the visible one.
 //  - The hidden coin button (six taps, each within 2 s of the last, unscaled time) grants 500 coins: a local
@@ -138,6 +140,8 @@ private:
     void OnLevelStarted(std::string levelName);
     Engine::Routine ScrollToCurrentStage(std::int32_t index, bool immediate);
     Engine::Routine ShowCurrentArea(std::int32_t index);
+    // Every stage passed: the last card in view (and, just won, its tick growing); no area change follows.
+    Engine::Routine ShowLastArea(bool justWon);
     Engine::Routine OpenScreen();
 
     Engine::Ref<Engine::SceneObject> _loadingIndicator;
