@@ -88,6 +88,16 @@ Status HeadlessBackend::RunScript(const HeadlessScript& script)
                 return waited;
             }
             break;
+        case ScriptCommand::Kind::Terminal: {
+            if (!_terminal) {
+                return Status::Fail(fmt::format("line {0}: there is no terminal to run \"{1}\"", command.line,
+                                                command.widget));
+            }
+            if (Status ran = _terminal(command.widget); !ran) {
+                return Status::Fail(fmt::format("line {0}: {1}", command.line, ran.ErrorMessage()));
+            }
+            break;
+        }
         case ScriptCommand::Kind::Quit:
             return Status::Success();
         }

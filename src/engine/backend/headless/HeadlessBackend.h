@@ -35,6 +35,8 @@ public:
     // Answers false when the point cannot be tapped (no camera sees it).
     using WorldTapHandler = std::function<bool(Vector3 worldPoint)>;
     using ReadyHandler = std::function<bool(std::string_view name)>;
+    // Runs a developer terminal command line; fails when there is no terminal to run it.
+    using TerminalHandler = std::function<Status(std::string_view commandLine)>;
 
     // Keeps a reference to the world, which must outlive the backend; makes it current for each frame.
     // Switches the world's main-thread queue to deterministic completions.
@@ -44,6 +46,7 @@ public:
     void SetPressHandler(PressHandler handler) { _press = std::move(handler); }
     void SetWorldTapHandler(WorldTapHandler handler) { _worldTap = std::move(handler); }
     void SetReadyHandler(ReadyHandler handler) { _ready = std::move(handler); }
+    void SetTerminalHandler(TerminalHandler handler) { _terminal = std::move(handler); }
 
     // The most frames this backend runs in all; none without a limit.
     void SetFrameLimit(std::optional<std::int64_t> frames) { _limit = frames; }
@@ -70,6 +73,7 @@ private:
     PressHandler _press;
     WorldTapHandler _worldTap;
     ReadyHandler _ready;
+    TerminalHandler _terminal;
     std::optional<std::int64_t> _limit;
     std::int64_t _frames = 0;
     int _cutAtLine = 0;

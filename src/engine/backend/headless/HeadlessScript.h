@@ -9,6 +9,8 @@
 //     wait PlayButton 50 step until the widget or object of that name (or object path, as for press) is
 //                        active and interactable; fail when it is not within 50 frames (500 without a
 //                        count: 10 s of game time)
+//     terminal coins 50  type the rest of the line into the developer terminal and run it (opening the
+//                        terminal when needed); the run fails when the game has no terminal
 //     quit               end the run here
 //
 // Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
@@ -36,6 +38,7 @@ struct ScriptCommand
         Press,
         TryPress,
         Wait,
+        Terminal,
         Quit,
     };
 
@@ -43,11 +46,11 @@ struct ScriptCommand
     static constexpr std::size_t kMaxNameBytes = 256;
 
     Kind kind = Kind::Step;
-    int frames = 0;      // Step; Wait: the most frames to wait
-    Vector2 point{0.0f}; // Tap
+    int frames = 0;           // Step; Wait: the most frames to wait
+    Vector2 point{0.0f};      // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;       // Press, TryPress, Wait
-    int line = 0;        // where it stood in the script, for messages
+    std::string widget;       // Press, TryPress, Wait; Terminal: the command line
+    int line = 0;             // where it stood in the script, for messages
 };
 
 class HeadlessScript

@@ -68,13 +68,13 @@ void Build(SceneObject& root)
     rootRect.SetSizeDelta(Vector2(0.0f));
 
     SceneObject& output =
-        Placed(root, "Output", Vector2(0.5f, 1.0f), Vector2(0.0f, -230.0f), Vector2(1040.0f, 90.0f));
+        Placed(root, "Output", Vector2(0.5f, 1.0f), Vector2(0.0f, -260.0f), Vector2(1040.0f, 90.0f));
     Backdrop(output, Color(0.0f, 0.0f, 0.0f, 0.7f), false);
     SceneObject& outputText = Placed(output, "Text", Vector2(0.5f), Vector2(0.0f), Vector2(1000.0f, 80.0f));
     auto& outputLabel = Text(outputText, 34.0f, Engine::TextAlignment::MiddleLeft);
 
     SceneObject& input =
-        Placed(root, "Input", Vector2(0.5f, 0.0f), Vector2(0.0f, 190.0f), Vector2(1040.0f, 90.0f));
+        Placed(root, "Input", Vector2(0.5f, 1.0f), Vector2(0.0f, -160.0f), Vector2(1040.0f, 90.0f));
     Backdrop(input, Color(0.05f, 0.06f, 0.1f, 0.9f), true);
     SceneObject& inputText = Placed(input, "Text", Vector2(0.5f), Vector2(0.0f), Vector2(1000.0f, 80.0f));
     auto& inputLabel = Text(inputText, 40.0f, Engine::TextAlignment::MiddleLeft);
@@ -83,7 +83,7 @@ void Build(SceneObject& root)
     field.SetTextLabel(&inputLabel);
 
     SceneObject& toggle =
-        Placed(root, "TerminalButton", Vector2(0.0f), Vector2(60.0f, 60.0f), Vector2(80.0f, 80.0f));
+        Placed(root, "TerminalButton", Vector2(0.0f, 1.0f), Vector2(60.0f, -60.0f), Vector2(80.0f, 80.0f));
     auto& toggleImage = Backdrop(toggle, Color(0.0f, 0.0f, 0.0f, 0.45f), true);
     auto& button = toggle.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&toggleImage);
@@ -91,7 +91,7 @@ void Build(SceneObject& root)
     Text(toggleText, 36.0f, Engine::TextAlignment::MiddleCenter).SetText(">_");
 
     SceneObject& fps =
-        Placed(root, "Fps", Vector2(0.0f, 1.0f), Vector2(130.0f, -40.0f), Vector2(240.0f, 60.0f));
+        Placed(root, "Fps", Vector2(0.0f, 1.0f), Vector2(250.0f, -60.0f), Vector2(220.0f, 60.0f));
     auto& fpsLabel = Text(fps, 40.0f, Engine::TextAlignment::MiddleLeft);
     auto& counter = root.AddComponent<FpsCounter>();
     counter.SetLabel(&fpsLabel);

@@ -1,7 +1,7 @@
 // TerminalTemplate: the terminal's view as the template "Terminal", for the current world's packaged
 // resources: its own screen-overlay canvas above every other (1080x1920 reference), a small toggle button
-// at the bottom-left corner (">_"), the input line above it, the output line across the top and the FPS
-// label at the top-left corner, with TerminalUI on the root and FpsCounter on the FPS label.
+// at the top-left corner (">_") with the FPS label beside it, the input line below them and the output
+// line below that, with TerminalUI and FpsCounter on the root.
 #pragma once
 
 #include <string_view>

@@ -12,9 +12,9 @@ namespace {
 
 TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
 {
-    auto script =
-        HeadlessScript::Parse("# start\nstep 10\n\ntap 540 960.5   # centre\npress PlayButton\r\ntapworld 1 -2 "
-                              "3.5\nquit\n");
+    auto script = HeadlessScript::Parse(
+        "# start\nstep 10\n\ntap 540 960.5   # centre\npress PlayButton\r\ntapworld 1 -2 "
+        "3.5\nquit\n");
     ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
     const auto& commands = script->Commands();
     ASSERT_EQ(commands.size(), 5u);
@@ -45,6 +45,8 @@ TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
         {"wait Play -1\n", "frame count"},
         {"wait Play\x1b[2J\n", "\"Play\\x1B[2J\" is not a widget or object name"},
         {"press Pl\"ay\n", "not a widget name"},
+        {"terminal\n", "terminal takes a command line"},
+        {"terminal coins \"5\"\n", "not a terminal command line"},
     };
     for (const auto& [text, message] : bad) {
         auto parsed = HeadlessScript::Parse(text);
@@ -100,6 +102,23 @@ TEST(HeadlessBackend, RunsTheScriptThroughItsHandlers)
     EXPECT_THAT(seen, ::testing::ElementsAre("tap 10", "tapworld 4", "press Play", "press Missing"));
     EXPECT_EQ(test.Backend().FramesRun(), 5);
     EXPECT_NEAR(test.GetWorld().Clock().RealTimeSinceStart(), 0.1, 1e-12);
+}
+
+TEST(HeadlessBackend, TerminalLinesGoToTheTerminalHandlerWhichMayFailTheScript)
+{
+    Testing::CoreTestWorld test;
+    auto script = HeadlessScript::Parse("terminal   coins\t 50  \nterminal fps\n");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    EXPECT_THAT(test.Backend().RunScript(*script).ErrorMessage(),
+                ::testing::HasSubstr("line 1: there is no terminal"));
+    std::vector<std::string> typed;
+    test.Backend().SetTerminalHandler([&typed](std::string_view line) {
+        typed.emplace_back(line);
+        return line == "fps" ? Status::Fail("no view") : Status::Success();
+    });
+    const Status ran = test.Backend().RunScript(*script);
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 2: no view"));
+    EXPECT_THAT(typed, ::testing::ElementsAre("coins 50", "fps"));
 }
 
 TEST(HeadlessBackend, WithoutHandlersTapsAreIgnoredAndPressesFail)
