@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer terminal from a headless script: its commands answer in the log, bad arguments and unknown
-# commands answer error lines, coins reach the saved balance, and a terminal line before start-up has made
-# the terminal fails the run naming the line.
+# commands answer error lines, and a terminal line before start-up has made the terminal fails the run
+# naming the line.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 
