@@ -107,8 +107,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     if (!in.Char('T') && !in.Char('t') && !in.Char(' ')) {
         return std::nullopt;
     }
-    if (!in.Digits(2, hour) || !in.Char(':') || !in.Digits(2, minute) || !in.Char(':') ||
-        !in.Digits(2, second)) {
+    if (!in.Digits(2, hour) || !in.Char(':') || !in.Digits(2, minute)) {
+        return std::nullopt;
+    }
+    if (in.Char(':') && !in.Digits(2, second)) {
         return std::nullopt;
     }
     std::int64_t fraction = 0;

@@ -6,9 +6,10 @@
 // kind in the top two (1: UTC). FromBinary takes any kind's ticks as they stand and refuses a value whose
 // ticks lie outside the range.
 //
-// Parse reads ISO 8601 text: "YYYY-MM-DDTHH:MM:SS" (or a blank for the T), optional fraction of up to
-// seven digits (more are cut), then "Z", "+HH:MM"/"-HH:MM" (the result is converted to UTC) or nothing
-// (taken as UTC). Anything else, an impossible date or one outside the range, gives nothing.
+// Parse reads ISO 8601 text: "YYYY-MM-DDTHH:MM:SS" (or a blank for the T; the seconds may be left out),
+// optional fraction of up to seven digits (more are cut), then "Z", "+HH:MM"/"-HH:MM" (the result is
+// converted to UTC) or nothing (taken as UTC). Anything else, an impossible date or one outside the range,
+// gives nothing.
 #pragma once
 
 #include <chrono>
