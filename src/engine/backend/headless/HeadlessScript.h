@@ -46,11 +46,11 @@ struct ScriptCommand
     static constexpr std::size_t kMaxNameBytes = 256;
 
     Kind kind = Kind::Step;
-    int frames = 0;           // Step; Wait: the most frames to wait
-    Vector2 point{0.0f};      // Tap
+    int frames = 0;      // Step; Wait: the most frames to wait
+    Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
     std::string widget;       // Press, TryPress, Wait; Terminal: the command line
-    int line = 0;             // where it stood in the script, for messages
+    int line = 0;        // where it stood in the script, for messages
 };
 
 class HeadlessScript

@@ -12,9 +12,9 @@
 #include "game/managements/core/UIManager.h"
 #include "game/managements/core/WavesProgressBar.h"
 #include "game/managements/factory/LevelFactory.h"
-#include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/managements/particle/ParticleManager.h"
 #include "game/managements/particle/ParticleSFX.h"
+#include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
 #include "game/services/core/CurrencyService.h"
 #include "game/services/core/GameAnalyticService.h"
@@ -28,10 +28,10 @@
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
 #include "game/services/core/UserInterfaceService.h"
+#include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "game/systems/audio/AudioSystem.h"
 #include "game/ui/splash/SplashScreen.h"
-#include "quillon/core/AnalyticsManager.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/pool_system/core/CompondInitializer.h"
@@ -76,8 +76,9 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /*  9 */ collection
         .AddSingleton<Pool::Abstraction::IBehaviorInitializer<std::string>, Pool::Core::CompondInitializer>(
             nullptr);
-    /* 10 */ collection.AddSingleton<Services::Abstraction::Setting::ISettingService,
-                                     Services::Core::Setting::SettingService>(nullptr);
+    /* 10 */ collection
+        .AddSingleton<Services::Abstraction::Setting::ISettingService, Services::Core::Setting::SettingService>(
+            nullptr);
     /* 11 */ collection
         .AddSingleton<Resource::Abstraction::IVariableDatabase, Resource::Core::ResourceSystem>(
             &Resource::Core::ResourceSystem::WaitForLoading);
@@ -106,33 +107,29 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         &UI::Core::NewUISystem::WaitForLoading);
     /* 25 */ collection.AddSingleton<UI::Abstraction::IToast, UI::Core::NewUISystem>(nullptr);
     /* 26 */ collection.AddSingleton<UI::Abstraction::IAspectRatio, UI::Core::NewUISystem>(nullptr);
-    /* 27 */ collection
-        .AddSingleton<Services::Abstraction::ILocationService, Services::Core::LocationService>(nullptr);
+    /* 27 */ collection.AddSingleton<Services::Abstraction::ILocationService, Services::Core::LocationService>(
+        nullptr);
     /* 28    IMissionService -> MissionService */
     /* 29 */ collection.AddSingleton<Resource::Abstraction::IResourceConfig, MainConfiguration>(nullptr);
     /* 30 */ collection.AddSingleton<Services::Abstraction::IAppService, Services::Core::AppService>(nullptr);
     /* 31 */ collection.AddSingleton<LevelManager, LevelManager>(nullptr);
-    /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(
+    /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(nullptr);
+    /* 33 */ collection.AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(
         nullptr);
-    /* 33 */ collection
-        .AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(nullptr);
     /* 34    IVibrationService -> VibrationService */
     /* 35    ILocalization -> LocalizationSystem */
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
-    /* 37 */ collection.AddSingleton<Services::Abstraction::Economy::ICurrencyService,
-                                     Services::Core::Economy::CurrencyService>(nullptr);
+    /* 37 */ collection
+        .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
+            nullptr);
     /* 38    IProgressService -> ProgressService */
     /* 39    IDailyRewardService -> DailyRewardService */
-    /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(
-        nullptr);
+    /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection
-        .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(
-            nullptr);
-    /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(
-        nullptr);
+        .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);
+    /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
     /* 43    ITutorialService -> TutorialService */
-    /* 44 */ collection.AddSingleton<Services::Abstraction::IPerkService, Services::Core::PerkService>(
-        nullptr);
+    /* 44 */ collection.AddSingleton<Services::Abstraction::IPerkService, Services::Core::PerkService>(nullptr);
     /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
         .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::UserInterfaceService>(
@@ -212,12 +209,12 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     auto* levelEvents = GetService<Event::Abstraction::IEvent>(serviceProvider);
     if (levelEvents != nullptr && locationService != nullptr) {
         EventExtension::ListenToEvent<EEventType::OnStartLoadingLevel>(
-            *levelEvents,
-            EventExtension::Handler<EEventType::OnStartLoadingLevel>(
-                [locationService](const std::string& /*levelName*/) {
-                    Engine::Camera* camera = Engine::FindObjectOfType<Engine::Camera>();
-                    locationService->RegisterCamera(camera != nullptr ? &camera->GetTransform() : nullptr);
-                }));
+            *levelEvents, EventExtension::Handler<EEventType::OnStartLoadingLevel>(
+                              [locationService](const std::string& /*levelName*/) {
+                                  Engine::Camera* camera = Engine::FindObjectOfType<Engine::Camera>();
+                                  locationService->RegisterCamera(camera != nullptr ? &camera->GetTransform()
+                                                                                    : nullptr);
+                              }));
     }
 
     // 10. The particle sound player of the start-up object.

@@ -198,8 +198,7 @@ Engine::Task<void> ServiceCollection::Build(OnDone onDone)
         const Abstraction::IServiceItem::PropertyLookup lookup = [provider](std::type_index type) {
             return provider->FindSingleton(type);
         };
-        pool.ParallelForEach(_mainTypeTable,
-                             [&lookup](Record& record) { record.item->ResolveProperties(lookup); });
+        pool.ParallelForEach(_mainTypeTable, [&lookup](Record& record) { record.item->ResolveProperties(lookup); });
     });
     co_await resolved;
     std::exception_ptr failure;

@@ -138,9 +138,8 @@ public:
     ServiceCollection& AddTransient(FactoryMethod<std::type_identity_t<TImplementation>> factoryMethod,
                                     bool isFillProperties)
     {
-        AddTransientFactory(typeid(TAbstraction),
-                            std::make_unique<MethodFactory<TAbstraction, TImplementation>>(
-                                std::move(factoryMethod), isFillProperties));
+        AddTransientFactory(typeid(TAbstraction), std::make_unique<MethodFactory<TAbstraction, TImplementation>>(
+                                                      std::move(factoryMethod), isFillProperties));
         return *this;
     }
 
@@ -188,6 +187,7 @@ public:
         _initializationObserver = std::move(observer);
     }
 
+
 private:
     using Caster = Data::ServiceObject (*)(void* implementation);
 
@@ -230,8 +230,7 @@ private:
             AddItem(implementation,
                     std::make_unique<ServiceItem<TImplementation>>(instance, std::move(loading)));
         }
-        AddRegistration(Registration{abstraction,
-                                     implementation,
+        AddRegistration(Registration{abstraction, implementation,
                                      [](void* address) {
                                          return Data::ServiceObject::Of<TAbstraction>(
                                              static_cast<TImplementation*>(address));
@@ -243,8 +242,7 @@ private:
     void RefuseDuplicate(std::type_index abstraction) const;
     void AddItem(std::type_index implementation, std::unique_ptr<Abstraction::IServiceItem> item);
     void AddRegistration(Registration registration);
-    void AddTransientFactory(std::type_index abstraction,
-                             std::unique_ptr<Abstraction::IObjectFactory> factory);
+    void AddTransientFactory(std::type_index abstraction, std::unique_ptr<Abstraction::IObjectFactory> factory);
     Data::ServiceObject Create(const Registration& registration, Abstraction::IServiceItem& item);
 
     std::string _initMethodName;

@@ -12,9 +12,9 @@ namespace {
 
 TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
 {
-    auto script = HeadlessScript::Parse(
-        "# start\nstep 10\n\ntap 540 960.5   # centre\npress PlayButton\r\ntapworld 1 -2 "
-        "3.5\nquit\n");
+    auto script =
+        HeadlessScript::Parse("# start\nstep 10\n\ntap 540 960.5   # centre\npress PlayButton\r\ntapworld 1 -2 "
+                              "3.5\nquit\n");
     ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
     const auto& commands = script->Commands();
     ASSERT_EQ(commands.size(), 5u);
