@@ -4,8 +4,10 @@
 #include "engine/net/Reachability.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/common/extensions/EventExtension.h"
 #include "support/GameStorageWorld.h"
 #include "support/NetLoopbackHttpServer.h"
+#include "voskari/event_system/core/EventSystem.h"
 #include "voskari/task_system/core/TaskSystem.h"
 #include "voskari/time_system/core/TimeSystem.h"
 
@@ -182,6 +184,27 @@ TEST_F(TimeServiceTest, TheTrustedDateIsCarriedForwardByRealTimeAndNoAnswerIsRep
     }
     EXPECT_TRUE(capture.Contains("the device clock is used, untrusted", Engine::LogLevel::Warning));
     Engine::Time::SetTimeScale(1.0f);
+    Loaded();
+}
+
+TEST_F(TimeServiceTest, RegainingFocusForgetsTheTrustedDateAndAsksAgainAtOnce)
+{
+    Voskari::EventDomain::Core::EventSystem events;
+    TimeSystem clock;
+    auto source = std::make_shared<FixedSource>();
+    source->utc = Device(3600s);
+    clock.RegisterTimeUpdateApi(source);
+    clock.UpdateBaseTime(false, 1);
+    auto service =
+        std::make_unique<TimeService>(&clock, &storage.Storage(), &events, nullptr, nullptr, Nowhere());
+    source->utc = Device(-3600s); // earlier than the last answer: accepted only once that is forgotten
+    using Common::Extensions::EEventType;
+    Common::Extensions::EventExtension::BroadcastEvent<EEventType::OnApplicationStateChange>(events, false);
+    EXPECT_EQ(clock.RemoteDateTime(), Device(3600s));
+    Common::Extensions::EventExtension::BroadcastEvent<EEventType::OnApplicationStateChange>(events, true);
+    EXPECT_EQ(clock.RemoteDateTime(), Device(-3600s));
+    service.reset();
+    Common::Extensions::EventExtension::BroadcastEvent<EEventType::OnApplicationStateChange>(events, true);
     Loaded();
 }
 
