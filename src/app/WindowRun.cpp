@@ -1,5 +1,7 @@
 #include "app/WindowRun.h"
 
+#include "app/HeadlessInput.h"
+
 #if MORVESSA_HAS_WINDOW
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/ScriptRunner.h"
@@ -84,6 +86,7 @@ int RunScriptInWindow(Engine::WindowBackend& backend, Engine::World& world, cons
     });
     runner.SetScreenshotHandler(
         [&backend](const std::filesystem::path& file) { return backend.SaveScreenshot(file); });
+    InstallTerminalCommand(runner, world);
     WindowScriptFrames frames(backend, world, options.frames, interrupted);
     if (Engine::Status ran = runner.Run(script, frames); !ran) {
         Engine::Log::ErrorF("The script failed: {0}", ran.ErrorMessage());

@@ -33,6 +33,7 @@ public:
     using PressHandler = ScriptRunner::PressHandler;
     using WorldTapHandler = ScriptRunner::WorldTapHandler;
     using ReadyHandler = ScriptRunner::ReadyHandler;
+    using TerminalHandler = ScriptRunner::TerminalHandler;
 
     // Keeps a reference to the world, which must outlive the backend; makes it current for each frame.
     // Switches the world's main-thread queue to deterministic completions.
@@ -42,6 +43,7 @@ public:
     void SetPressHandler(PressHandler handler) { _script.SetPressHandler(std::move(handler)); }
     void SetWorldTapHandler(WorldTapHandler handler) { _script.SetWorldTapHandler(std::move(handler)); }
     void SetReadyHandler(ReadyHandler handler) { _script.SetReadyHandler(std::move(handler)); }
+    void SetTerminalHandler(TerminalHandler handler) { _script.SetTerminalHandler(std::move(handler)); }
 
     // The most frames this backend runs in all; none without a limit.
     void SetFrameLimit(std::optional<std::int64_t> frames) { _limit = frames; }

@@ -170,6 +170,19 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             }
             command.kind = ScriptCommand::Kind::Screenshot;
             command.file = std::string(words[1]);
+        } else if (verb == "terminal") {
+            if (words.size() < 2) {
+                return fail("terminal takes a command line");
+            }
+            std::string commandLine;
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                commandLine += (i > 1 ? " " : "") + std::string(words[i]);
+            }
+            if (!IsName(commandLine)) {
+                return fail(fmt::format("{0} is not a terminal command line", QuotedExcerpt(commandLine)));
+            }
+            command.kind = ScriptCommand::Kind::Terminal;
+            command.widget = std::move(commandLine);
         } else if (verb == "quit") {
             if (words.size() != 1) {
                 return fail("quit takes nothing");

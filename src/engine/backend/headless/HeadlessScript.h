@@ -11,6 +11,8 @@
 //                        count: 10 s of game time)
 //     screenshot a.png   write the window's picture of the last frame to a.png (a file name ending in
 //                        ".png", relative to the working folder); a run without a window skips it
+//     terminal coins 50  type the rest of the line into the developer terminal and run it (opening the
+//                        terminal when needed); the run fails when the game has no terminal
 //     quit               end the run here
 //
 // Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
@@ -39,6 +41,7 @@ struct ScriptCommand
         TryPress,
         Wait,
         Screenshot,
+        Terminal,
         Quit,
     };
 
@@ -49,7 +52,7 @@ struct ScriptCommand
     int frames = 0;      // Step; Wait: the most frames to wait
     Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;       // Press, TryPress, Wait
+    std::string widget;       // Press, TryPress, Wait; Terminal: the command line
     std::string file;         // Screenshot
     int line = 0;        // where it stood in the script, for messages
 };

@@ -78,6 +78,15 @@ Status ScriptRunner::Run(const HeadlessScript& script, Frames& frames)
                 return Status::Fail(fmt::format("line {0}: {1}", command.line, saved.ErrorMessage()));
             }
             break;
+        case ScriptCommand::Kind::Terminal:
+            if (!_terminal) {
+                return Status::Fail(fmt::format("line {0}: there is no terminal to run \"{1}\"", command.line,
+                                                command.widget));
+            }
+            if (Status ran = _terminal(command.widget); !ran) {
+                return Status::Fail(fmt::format("line {0}: {1}", command.line, ran.ErrorMessage()));
+            }
+            break;
         case ScriptCommand::Kind::Quit:
             return Status::Success();
         }

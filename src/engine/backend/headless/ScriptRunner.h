@@ -46,12 +46,15 @@ public:
     using WorldTapHandler = std::function<bool(Vector3 worldPoint)>;
     using ReadyHandler = std::function<bool(std::string_view name)>;
     using ScreenshotHandler = std::function<Status(const std::filesystem::path& file)>;
+    // Runs a developer terminal command line; fails when there is no terminal to run it.
+    using TerminalHandler = std::function<Status(std::string_view commandLine)>;
 
     void SetTapHandler(TapHandler handler) { _tap = std::move(handler); }
     void SetPressHandler(PressHandler handler) { _press = std::move(handler); }
     void SetWorldTapHandler(WorldTapHandler handler) { _worldTap = std::move(handler); }
     void SetReadyHandler(ReadyHandler handler) { _ready = std::move(handler); }
     void SetScreenshotHandler(ScreenshotHandler handler) { _screenshot = std::move(handler); }
+    void SetTerminalHandler(TerminalHandler handler) { _terminal = std::move(handler); }
 
     // Runs the commands in order over frames; fails (naming the line) at the first press that finds no
     // widget, at a wait whose widget does not get ready in time (or when the run quits first) and at a
@@ -68,6 +71,7 @@ private:
     WorldTapHandler _worldTap;
     ReadyHandler _ready;
     ScreenshotHandler _screenshot;
+    TerminalHandler _terminal;
     int _cutAtLine = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/DeveloperTerminal.h"
 #include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
@@ -238,6 +239,9 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     if (auto* wavesProgressBar = GetWorld().FindObjectOfType<WavesProgressBar>(true)) {
         wavesProgressBar->Initialize(serviceProvider);
     }
+
+    // 15. The developer terminal: made by the first start-up, kept across scene loads.
+    DeveloperTerminal::Ensure(GetWorld());
 
     Engine::Log::Info("Start-up done");
 }

@@ -49,6 +49,8 @@ TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
         {"screenshot\n", "one file name"},
         {"screenshot shot.jpg\n", "not the name of a .png file"},
         {"screenshot shots/.png\n", "not the name of a .png file"},
+        {"terminal\n", "terminal takes a command line"},
+        {"terminal coins \"5\"\n", "not a terminal command line"},
     };
     for (const auto& [text, message] : bad) {
         auto parsed = HeadlessScript::Parse(text);
@@ -129,6 +131,23 @@ TEST(HeadlessBackend, AScreenshotIsWrittenWhereTheScriptSaysAndSkippedWithoutAPi
     ASSERT_FALSE(ran.Ok());
     EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 4: the disk is full"));
     EXPECT_EQ(test.Backend().FramesRun(), 5);
+}
+
+TEST(HeadlessBackend, TerminalLinesGoToTheTerminalHandlerWhichMayFailTheScript)
+{
+    Testing::CoreTestWorld test;
+    auto script = HeadlessScript::Parse("terminal   coins\t 50  \nterminal fps\n");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    EXPECT_THAT(test.Backend().RunScript(*script).ErrorMessage(),
+                ::testing::HasSubstr("line 1: there is no terminal"));
+    std::vector<std::string> typed;
+    test.Backend().SetTerminalHandler([&typed](std::string_view line) {
+        typed.emplace_back(line);
+        return line == "fps" ? Status::Fail("no view") : Status::Success();
+    });
+    const Status ran = test.Backend().RunScript(*script);
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 2: no view"));
+    EXPECT_THAT(typed, ::testing::ElementsAre("coins 50", "fps"));
 }
 
 TEST(HeadlessBackend, WithoutHandlersTapsAreIgnoredAndPressesFail)
