@@ -13,6 +13,7 @@
 #include "game/systems/audio/EEnemyAudio.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/DailyRewardTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MetaTemplates.h"
@@ -78,6 +79,7 @@ protected:
         Templates::HeroTemplates::Register(_world.GetWorld());
         Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
+        Templates::DailyRewardTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.

@@ -31,6 +31,7 @@
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/gameplay/GameplayHudBuilder.h"
+#include "game/systems/localization/LocalizeText.h"
 
 #include <string>
 
@@ -149,7 +150,7 @@ Canvas BuildCanvas(Engine::World& world)
     auto& bannerImage = banner.AddComponent<Engine::Image>();
     bannerImage.SetSprite("DoubleBanner");
     bannerImage.SetRaycastTarget(false);
-    AddLabel(banner, "Label", "DOUBLE!", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f));
+    Systems::Localization::LocalizeText::Localized(AddLabel(banner, "Label", "", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f)), "hud.double");
     banner.SetActive(false);
     made.doubleBanner = &banner;
     return made;

@@ -28,6 +28,7 @@
 #include "game/ui/screen/gameplay/WaveInfo.h"
 #include "game/ui/screen/perk/AtoBItemUI.h"
 #include "game/ui/screen/perk/PerkScreen.h"
+#include "game/systems/localization/LocalizeText.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,9 @@
 namespace Templates {
 
 namespace {
+
+using Systems::Localization::LocalizeText;
+constexpr auto Localized = &LocalizeText::Localized;
 
 using Engine::Vector2;
 
@@ -88,7 +92,7 @@ Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::s
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+        Localized(Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, 60.0f), std::move(caption));
     }
     return button;
 }
@@ -125,16 +129,18 @@ void BuildWinScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Victory!", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD);
-    Text(panel, "StageCaption", "Stage", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD), "win.title");
+    Localized(Text(panel, "StageCaption", "", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
+                   Engine::TextAlignment::MiddleRight),
+              "win.stage");
     Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 190.0f), Vector2(700.0f, 80.0f), "FillGreen");
     Engine::Label& waves =
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
-    Text(panel, "RewardsCaption", "Rewards", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE);
+    Localized(Text(panel, "RewardsCaption", "", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE),
+              "win.rewards");
 
     Engine::SceneObject& rewards = Child(panel, "RewardsList");
     Place(rewards, Vector2(0.0f, -120.0f), Vector2(760.0f, 240.0f));
@@ -142,7 +148,7 @@ void BuildWinScreen(Engine::SceneObject& root)
     layout.SetSpacing(30.0f);
     layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
 
-    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "Continue", Vector2(0.0f, -410.0f),
+    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "win.continue", Vector2(0.0f, -410.0f),
                                       Vector2(620.0f, 190.0f));
     PanelClips(root);
     UI::Screen::WinScreen::Parts parts;
@@ -160,12 +166,14 @@ void BuildLoseScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Defeated", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
-         Engine::Color(1.0f, 0.45f, 0.4f, 1.0f));
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
+                   Engine::Color(1.0f, 0.45f, 0.4f, 1.0f)),
+              "lose.title");
     Engine::Label& stage =
         Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
-    Text(panel, "WaveCaption", "Wave", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "WaveCaption", "", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
+                   Engine::TextAlignment::MiddleRight),
+              "lose.wave");
     Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
                                GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 120.0f), Vector2(700.0f, 80.0f), "FillRed");
@@ -175,11 +183,11 @@ void BuildLoseScreen(Engine::SceneObject& root)
 
     Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
                                         Vector2(620.0f, 200.0f));
-    Text(revive.Owner(), "Caption", "Revive", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f);
+    Localized(Text(revive.Owner(), "Caption", "", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f), "lose.revive");
     Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(100.0f, 0.0f), Vector2(84.0f, 84.0f));
     Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(220.0f, 0.0f), Vector2(160.0f, 200.0f),
                                60.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "Menu", Vector2(0.0f, -380.0f),
+    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "lose.menu", Vector2(0.0f, -380.0f),
                                       Vector2(520.0f, 160.0f));
     PanelClips(root);
     UI::Screen::LoseScreen::Parts parts;
@@ -219,7 +227,7 @@ std::shared_ptr<const Engine::AnimatorController> PerkScreenAnimator()
 void BuildPerkScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
-    Text(root, "Caption", "Choose a card", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD);
+    Localized(Text(root, "Caption", "", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD), "perk.choose");
     std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
     constexpr float CARD_WIDTH = 330.0f;
     constexpr float CARD_HEIGHT = 560.0f;

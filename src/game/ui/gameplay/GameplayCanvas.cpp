@@ -20,6 +20,7 @@
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
+#include "game/systems/localization/LocalizeText.h"
 
 #include <string>
 #include <vector>
@@ -157,7 +158,7 @@ void GameplayCanvas::SetRollVisualState()
         return;
     }
     if (Engine::Label* label = _rollButtonText.Get()) {
-        label->SetText(std::string(ROLL_TEXT));
+        Systems::Localization::LocalizeText::Show(label, std::string(ROLL_TEXT_KEY));
     }
     if (Engine::SceneObject* animation = _rollAnimation.Get()) {
         animation->SetActive(true);

@@ -18,6 +18,7 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/ui/screen/perk/PerkScreen.h"
@@ -94,6 +95,7 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
+    _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
         EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
@@ -149,6 +151,13 @@ void Hero::PlayGameplay(int sound)
 {
     if (_audioEffect != nullptr) {
         _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
+    }
+}
+
+void Hero::Vibrate()
+{
+    if (_vibrationService != nullptr) {
+        _vibrationService->PlayVibrate();
     }
 }
 
@@ -390,6 +399,7 @@ void Hero::AttackAnimationTrigger()
     }
     _shotPending = false;
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerAttack));
+    Vibrate();
     ShootArrow(_enemy.Get());
 }
 
@@ -516,6 +526,7 @@ bool Hero::ConsumeHaloCharge()
         return false;
     }
     PlayGameplay(static_cast<int>(EGameplayAudio::DeactiveShield));
+    Vibrate();
     return true;
 }
 
@@ -541,6 +552,7 @@ void Hero::TakeDamage(std::int32_t value)
     }
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerGetDamage));
+    Vibrate();
 }
 
 void Hero::Damage(std::int32_t trapValue)
@@ -553,6 +565,7 @@ void Hero::Damage(std::int32_t trapValue)
     }
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::Trap));
+    Vibrate();
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
     }
@@ -717,6 +730,7 @@ void Hero::OnPlayerDie()
         }
     }).SetLink(*this);
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerDie));
+    Vibrate();
 }
 
 void Hero::ShowLoseScreen()
@@ -761,6 +775,7 @@ void Hero::RevivePlayer()
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
     }
+    Vibrate();
 }
 
 // ---- halo ----
