@@ -148,9 +148,7 @@ void DailyRewardScreen::Tick()
         }
         return;
     }
-    if (_currentRewardItemUI.Get() == nullptr) {
-        UpdateUI();
-    }
+    UpdateUI();
     const std::string text = FormatRemaining(remaining);
     if (Engine::Label* label = _timerText.Get()) {
         if (auto* localize = label->Owner().GetComponent<LocalizeText>()) {
