@@ -80,7 +80,7 @@ void BuildDailyRewardScreen(Engine::SceneObject& root)
     Engine::SceneObject& panel =
         Layout::Picture(root, "Panel", "Panel", CENTER, Vector2(0.0f, 40.0f), Vector2(960.0f, 1180.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
-    Text(panel, "Title", "daily.title", Vector2(0.0f, 480.0f), Vector2(760.0f, 110.0f), 72.0f);
+    Text(panel, "Title", "daily.title", Vector2(0.0f, 480.0f), Vector2(760.0f, 110.0f), 64.0f);
     Engine::Button& close =
         Layout::PictureButton(panel, "CloseButton", "CloseButton", CENTER, Vector2(410.0f, 520.0f), Vector2(120.0f, 120.0f));
 
