@@ -79,7 +79,7 @@ void StandInNotificationCentre::Put(int id, const Notification& notification, co
         _scheduled.push_back({id, channelId, notification});
     }
     const std::string fireTime = UtcText(notification.fireTime);
-    Log::InfoF("Notifications: #{} \"{}\" on \"{}\" at {}", id, notification.title, channelId, fireTime);
+    Log::DebugF("Notifications: #{} \"{}\" on \"{}\" at {}", id, notification.title, channelId, fireTime);
     if (_recording) {
         Json::Value line = Json::Value::object();
         line["action"] = "schedule";

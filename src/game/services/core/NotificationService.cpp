@@ -115,7 +115,10 @@ void NotificationService::Schedule(std::int32_t minuteDivisor)
         data.Context = text(item._notificationContext);
         data.SmallIcon = std::string(SMALL_ICON);
         data.BigIcon = std::string(LARGE_ICON);
-        _engagement->SendNotification(data);
+        const std::string id = _engagement->SendNotification(data);
+        // The delay, not the date: a run's log stays the same whatever the clock says.
+        Engine::Log::InfoF("Notification {0} scheduled in {1} min: \"{2}\"", id, entry._minutes / minuteDivisor,
+                           data.Title);
     }
 }
 
