@@ -1,6 +1,6 @@
 // The language files: every language has every key the game shows, no text is empty, a translation fills
 // the same "{n}" places as the English text, and the keys the content names (splash hints, notification
-// texts) are all there.
+// texts, card texts) are all there.
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "game/systems/localization/LocalizationSystem.h"
@@ -21,7 +21,7 @@ using Systems::Localization::LocalizationTable;
 
 std::set<std::string> Placeholders(const std::string& text)
 {
-    static const std::regex place(R"(\{[0-9]+\})");
+    static const std::regex place(R"(\{[A-Za-z0-9]+\})");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
         found.insert(it->str());
@@ -81,6 +81,14 @@ TEST(LocalizationContentTest, TheKeysTheContentNamesAreInTheLanguageFiles)
             for (const auto& item : entry.at("_notificationDataViewItem")) {
                 named.push_back(item.at("_notificationTitle").get<std::string>());
                 named.push_back(item.at("_notificationContext").get<std::string>());
+            }
+        }
+    });
+    collect("data/AbilityDataCollection.json", [&named](const Engine::Json::Value& json) {
+        for (const char* list : {"TileDatas", "PerkDatas", "StatDatas"}) {
+            for (const auto& card : json.at(list)) {
+                named.push_back(card.at("data").at("Title").get<std::string>());
+                named.push_back(card.at("data").at("Description").get<std::string>());
             }
         }
     });

@@ -11,6 +11,7 @@
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/services/core/PerkService.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
+#include "game/systems/localization/LocalizeText.h"
 
 #include <fmt/format.h>
 
@@ -98,12 +99,16 @@ void PerkItemUI::SetData(const PerkCardSlot& slot, float value, std::function<vo
     if (Engine::Image* image = _backgroundImage.Get()) {
         image->SetSprite(background);
     }
-    if (Engine::Label* label = _title.Get()) {
-        label->SetText(data != nullptr ? data->Title : std::string());
+    // The card texts are text keys of the language files.
+    if (data != nullptr) {
+        Systems::Localization::LocalizeText::Show(_title.Get(), data->Title);
+    } else {
+        Systems::Localization::LocalizeText::ShowPlain(_title.Get(), std::string());
     }
-    if (Engine::Label* label = _description.Get()) {
-        label->SetText(data != nullptr ? GetFormattedText(data->Description, value) : std::string());
-    }
+    Systems::Localization::LocalizeText::ShowPlain(
+        _description.Get(),
+        data != nullptr ? GetFormattedText(Systems::Localization::LocalizeText::Text(data->Description), value)
+                        : std::string());
 }
 
 void PerkItemUI::ResetData()
