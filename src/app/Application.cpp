@@ -9,19 +9,19 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
-#include "engine/text/Excerpt.h"
 #include "engine/scene/World.h"
+#include "engine/text/Excerpt.h"
 #include "engine/time/WallClock.h"
 #include "game/systems/daily_reward/RoundTripDate.h"
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <optional>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -63,7 +63,8 @@ public:
         if (!_running) {
             return _start;
         }
-        return _start + std::chrono::duration_cast<TimePoint::duration>(std::chrono::steady_clock::now() - _launch);
+        return _start +
+               std::chrono::duration_cast<TimePoint::duration>(std::chrono::steady_clock::now() - _launch);
     }
 
 private:
@@ -134,7 +135,8 @@ int Run(const Options& options)
     if (clockText) {
         const auto instant = Systems::DailyReward::RoundTripDate::Parse(*clockText);
         if (!instant) {
-            std::fprintf(stderr, "morvessa: the clock %s is not a UTC date and time like 2027-01-05T10:00:00Z\n",
+            std::fprintf(stderr,
+                         "morvessa: the clock %s is not a UTC date and time like 2027-01-05T10:00:00Z\n",
                          Engine::QuotedExcerpt(*clockText).c_str());
             Engine::Log::CloseFile();
             return 2;

@@ -457,8 +457,8 @@ TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
 }
 
 // The card catalogue: every perk type once, a card for each stat and each action-tile kind, each row with a
-// sprite that exists, a title, a description whose text shows its value, a non-zero Value (the arithmetic divides
-// by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
+// sprite that exists, a title, a description whose text shows its value, a non-zero Value (the arithmetic
+// divides by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
 TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
 {
     const std::string file = "data/AbilityDataCollection.json";

@@ -7,7 +7,6 @@
 #include "game/systems/localization/LocalizationTable.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <regex>
 #include <set>
@@ -23,7 +22,8 @@ std::set<std::string> Placeholders(const std::string& text)
 {
     static const std::regex place(R"(\{[A-Za-z0-9]+\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator();
+         ++it) {
         found.insert(it->str());
     }
     return found;

@@ -24,11 +24,10 @@
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/ui_system/data/UIMainConfig.h"
 
-#include <gtest/gtest.h>
-#include <utf8.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
+#include <utf8.h>
 #include <vector>
 
 namespace {
@@ -155,9 +154,9 @@ TEST(LocalizedTextFitTest, EveryLocalizedLabelFitsItsBoxInEveryLanguage)
             const Fit fit = Wrap(shown, label->FontSize(), box.width, label->WordWrap());
             const float height = static_cast<float>(fit.lines) * LINE_HEIGHT * label->FontSize();
             EXPECT_TRUE(fit.widest <= box.width + 0.5f && height <= box.height + 0.5f)
-                << "\"" << localize->Key() << "\" (" << shown << ") on " << localize->Owner().Name() << " needs "
-                << fit.widest << " x " << height << " (" << fit.lines << " lines) of " << box.width << " x "
-                << box.height;
+                << "\"" << localize->Key() << "\" (" << shown << ") on " << localize->Owner().Name()
+                << " needs " << fit.widest << " x " << height << " (" << fit.lines << " lines) of "
+                << box.width << " x " << box.height;
         }
     }
     Managements::Core::MainManager::SetServiceProvider(nullptr);

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/managements/core/WavesProgressBar.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/ScreenPanelClips.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/LoseScreen.h"
@@ -28,7 +29,6 @@
 #include "game/ui/screen/gameplay/WaveInfo.h"
 #include "game/ui/screen/perk/AtoBItemUI.h"
 #include "game/ui/screen/perk/PerkScreen.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <algorithm>
 #include <array>
@@ -92,7 +92,8 @@ Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::s
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Localized(Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, 60.0f), std::move(caption));
+        Localized(Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, 60.0f),
+                  std::move(caption));
     }
     return button;
 }
@@ -129,9 +130,10 @@ void BuildWinScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD), "win.title");
-    Localized(Text(panel, "StageCaption", "", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
-                   Engine::TextAlignment::MiddleRight),
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD),
+              "win.title");
+    Localized(Text(panel, "StageCaption", "", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
               "win.stage");
     Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
@@ -139,8 +141,9 @@ void BuildWinScreen(Engine::SceneObject& root)
     Engine::Label& waves =
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
-    Localized(Text(panel, "RewardsCaption", "", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE),
-              "win.rewards");
+    Localized(
+        Text(panel, "RewardsCaption", "", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE),
+        "win.rewards");
 
     Engine::SceneObject& rewards = Child(panel, "RewardsList");
     Place(rewards, Vector2(0.0f, -120.0f), Vector2(760.0f, 240.0f));
@@ -148,8 +151,8 @@ void BuildWinScreen(Engine::SceneObject& root)
     layout.SetSpacing(30.0f);
     layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
 
-    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "win.continue", Vector2(0.0f, -410.0f),
-                                      Vector2(620.0f, 190.0f));
+    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "win.continue",
+                                      Vector2(0.0f, -410.0f), Vector2(620.0f, 190.0f));
     PanelClips(root);
     UI::Screen::WinScreen::Parts parts;
     parts.continueButton = &next;
@@ -171,8 +174,8 @@ void BuildLoseScreen(Engine::SceneObject& root)
               "lose.title");
     Engine::Label& stage =
         Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
-    Localized(Text(panel, "WaveCaption", "", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
-                   Engine::TextAlignment::MiddleRight),
+    Localized(Text(panel, "WaveCaption", "", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
               "lose.wave");
     Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
                                GOLD, Engine::TextAlignment::MiddleLeft);
@@ -183,12 +186,13 @@ void BuildLoseScreen(Engine::SceneObject& root)
 
     Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
                                         Vector2(620.0f, 200.0f));
-    Localized(Text(revive.Owner(), "Caption", "", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f), "lose.revive");
+    Localized(Text(revive.Owner(), "Caption", "", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f),
+              "lose.revive");
     Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(100.0f, 0.0f), Vector2(84.0f, 84.0f));
     Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(220.0f, 0.0f), Vector2(160.0f, 200.0f),
                                60.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "lose.menu", Vector2(0.0f, -380.0f),
-                                      Vector2(520.0f, 160.0f));
+    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "lose.menu",
+                                      Vector2(0.0f, -380.0f), Vector2(520.0f, 160.0f));
     PanelClips(root);
     UI::Screen::LoseScreen::Parts parts;
     parts.backToMenuButton = &menu;
@@ -227,7 +231,8 @@ std::shared_ptr<const Engine::AnimatorController> PerkScreenAnimator()
 void BuildPerkScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
-    Localized(Text(root, "Caption", "", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD), "perk.choose");
+    Localized(Text(root, "Caption", "", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD),
+              "perk.choose");
     std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
     constexpr float CARD_WIDTH = 330.0f;
     constexpr float CARD_HEIGHT = 560.0f;

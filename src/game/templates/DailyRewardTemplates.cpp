@@ -49,11 +49,12 @@ void BuildRewardItem(Engine::SceneObject& root)
     auto& frame = root.AddComponent<Engine::Image>();
     frame.SetSprite("PanelLight");
     Engine::Label& day = Text(root, "DayText", "", Vector2(0.0f, 95.0f), Vector2(190.0f, 56.0f), 38.0f, INK);
-    Engine::Image& icon = Layout::Picture(root, "Icon", "Coin", CENTER, Vector2(0.0f, 5.0f), Vector2(100.0f, 100.0f));
+    Engine::Image& icon =
+        Layout::Picture(root, "Icon", "Coin", CENTER, Vector2(0.0f, 5.0f), Vector2(100.0f, 100.0f));
     Engine::Label& amount =
         Text(root, "AmountText", "", Vector2(0.0f, -90.0f), Vector2(190.0f, 56.0f), 42.0f, INK);
-    Engine::Image& overlay =
-        Layout::Picture(root, "Overlay", "PanelLight", CENTER, Vector2(0.0f), Vector2(CARD_WIDTH, CARD_HEIGHT));
+    Engine::Image& overlay = Layout::Picture(root, "Overlay", "PanelLight", CENTER, Vector2(0.0f),
+                                             Vector2(CARD_WIDTH, CARD_HEIGHT));
     overlay.SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
     auto& card = root.AddComponent<UI::Screen::DailyReward::RewardItemUI>();
     card.SetParts(&icon, &amount, &day, &overlay);
@@ -65,7 +66,8 @@ void PlaceCard(UI::Screen::DailyReward::RewardItemUI& card, int index, int count
     const int inRow = std::min(CARDS_PER_ROW, count - row * CARDS_PER_ROW);
     const int column = index % CARDS_PER_ROW;
     const float rowWidth = static_cast<float>(inRow) * CARD_WIDTH + static_cast<float>(inRow - 1) * CARD_GAP;
-    const float x = -rowWidth / 2.0f + CARD_WIDTH / 2.0f + static_cast<float>(column) * (CARD_WIDTH + CARD_GAP);
+    const float x =
+        -rowWidth / 2.0f + CARD_WIDTH / 2.0f + static_cast<float>(column) * (CARD_WIDTH + CARD_GAP);
     const float y = -static_cast<float>(row) * (CARD_HEIGHT + CARD_GAP);
     if (auto* rect = card.Owner().GetComponent<Engine::RectTransform>()) {
         rect->SetAnchoredPosition(Vector2(x, y));
@@ -78,19 +80,21 @@ void BuildDailyRewardScreen(Engine::SceneObject& root)
     root.AddComponent<Engine::Canvas>();
     root.AddComponent<Engine::UiRaycaster>();
     Engine::SceneObject& panel =
-        Layout::Picture(root, "Panel", "Panel", CENTER, Vector2(0.0f, 40.0f), Vector2(960.0f, 1180.0f)).Owner();
+        Layout::Picture(root, "Panel", "Panel", CENTER, Vector2(0.0f, 40.0f), Vector2(960.0f, 1180.0f))
+            .Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
     Text(panel, "Title", "daily.title", Vector2(0.0f, 480.0f), Vector2(760.0f, 110.0f), 64.0f);
-    Engine::Button& close =
-        Layout::PictureButton(panel, "CloseButton", "CloseButton", CENTER, Vector2(410.0f, 520.0f), Vector2(120.0f, 120.0f));
+    Engine::Button& close = Layout::PictureButton(panel, "CloseButton", "CloseButton", CENTER,
+                                                  Vector2(410.0f, 520.0f), Vector2(120.0f, 120.0f));
 
-    Engine::SceneObject& container = Layout::Widget(panel, "RewardContainer", CENTER, Vector2(0.0f, 250.0f),
-                                                     Vector2(900.0f, CARD_HEIGHT));
+    Engine::SceneObject& container =
+        Layout::Widget(panel, "RewardContainer", CENTER, Vector2(0.0f, 250.0f), Vector2(900.0f, CARD_HEIGHT));
 
     Text(panel, "NextCaption", "daily.nextIn", Vector2(0.0f, -200.0f), Vector2(820.0f, 70.0f), 44.0f);
-    Engine::Label& timer = Text(panel, "TimerText", "", Vector2(0.0f, -280.0f), Vector2(600.0f, 90.0f), 70.0f);
-    Engine::Button& claim = Layout::PictureButton(panel, "ClaimButton", "ButtonGreen", CENTER, Vector2(0.0f, -440.0f),
-                                                  Vector2(520.0f, 150.0f));
+    Engine::Label& timer =
+        Text(panel, "TimerText", "", Vector2(0.0f, -280.0f), Vector2(600.0f, 90.0f), 70.0f);
+    Engine::Button& claim = Layout::PictureButton(panel, "ClaimButton", "ButtonGreen", CENTER,
+                                                  Vector2(0.0f, -440.0f), Vector2(520.0f, 150.0f));
     Text(claim.Owner(), "Caption", "daily.claim", Vector2(0.0f), Vector2(500.0f, 150.0f), 60.0f);
 
     AddScreenPanelClips(root, 0.8f, 0.25f, 0.15f);

@@ -153,13 +153,14 @@ void BuildSettingScreen(Engine::SceneObject& root)
     Engine::Button* languageButtons[3] = {};
     for (int index = 0; index < 3; ++index) {
         const float x = -260.0f + 260.0f * static_cast<float>(index);
-        languageButtons[index] = &MakeButton(panel, std::string(languages[index]) + "Button", "Button",
-                                             languageKeys[index], Vector2(x, -170.0f), Vector2(240.0f, 100.0f), 42.0f);
+        languageButtons[index] =
+            &MakeButton(panel, std::string(languages[index]) + "Button", "Button", languageKeys[index],
+                        Vector2(x, -170.0f), Vector2(240.0f, 100.0f), 42.0f);
     }
-    Engine::Button& play = MakeButton(panel, "PlayButton", "ButtonGreen", "settings.continue", Vector2(0.0f, -320.0f),
-                                      Vector2(520.0f, 120.0f));
-    Engine::Button& home = MakeButton(panel, "HomeButton", "ButtonRed", "settings.menu", Vector2(0.0f, -470.0f),
-                                      Vector2(520.0f, 120.0f));
+    Engine::Button& play = MakeButton(panel, "PlayButton", "ButtonGreen", "settings.continue",
+                                      Vector2(0.0f, -320.0f), Vector2(520.0f, 120.0f));
+    Engine::Button& home = MakeButton(panel, "HomeButton", "ButtonRed", "settings.menu",
+                                      Vector2(0.0f, -470.0f), Vector2(520.0f, 120.0f));
 
     PanelClips(root);
     auto& screen = root.AddComponent<UI::Screen::SettingScreen>();
@@ -175,8 +176,8 @@ void BuildExitToMenuScreen(Engine::SceneObject& root)
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
     Text(panel, "Question", "exit.question", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
     Text(panel, "Hint", "exit.hint", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f), 44.0f);
-    Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "exit.stay", Vector2(-200.0f, -170.0f),
-                                      Vector2(340.0f, 140.0f));
+    Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "exit.stay",
+                                      Vector2(-200.0f, -170.0f), Vector2(340.0f, 140.0f));
     Engine::Button& exit = MakeButton(panel, "ExitButton", "ButtonRed", "exit.exit", Vector2(200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
     PanelClips(root);

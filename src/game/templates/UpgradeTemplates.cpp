@@ -10,10 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/upgrade/UpgradeHeroScreen.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <string>
 #include <utility>
@@ -80,7 +80,8 @@ UpgradeButtonEntry Entry(Engine::SceneObject& page, const ItemSlot& slot, float 
                       BOTTOM, Vector2(x, 300.0f), Vector2(400.0f, 440.0f));
     Engine::SceneObject& frame = button.Owner();
     Systems::Localization::LocalizeText::Localized(
-        Text(frame, "Title", "", CENTER, Vector2(0.0f, 170.0f), Vector2(360.0f, 70.0f), 50.0f, TEXT_DARK), slot.title);
+        Text(frame, "Title", "", CENTER, Vector2(0.0f, 170.0f), Vector2(360.0f, 70.0f), 50.0f, TEXT_DARK),
+        slot.title);
     Engine::Image& icon = Picture(frame, "Icon", "", CENTER, Vector2(0.0f, 20.0f), Vector2(220.0f, 220.0f));
     Engine::Label& level =
         Text(frame, "Level", "Level 1", CENTER, Vector2(0.0f, -160.0f), Vector2(360.0f, 80.0f), 54.0f, TEXT_DARK);

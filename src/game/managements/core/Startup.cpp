@@ -11,9 +11,9 @@
 #include "game/managements/core/UIManager.h"
 #include "game/managements/core/WavesProgressBar.h"
 #include "game/managements/factory/LevelFactory.h"
+#include "game/managements/handlers/AndroidNotificationHandler.h"
 #include "game/managements/particle/ParticleManager.h"
 #include "game/managements/particle/ParticleSFX.h"
-#include "game/managements/handlers/AndroidNotificationHandler.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
 #include "game/services/core/AppService.h"
 #include "game/services/core/CurrencyService.h"
@@ -127,15 +127,17 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         nullptr);
     /* 34 */ collection.AddSingleton<Services::Abstraction::Vibrate::IVibrationService,
                                      Services::Core::Haptic::VibrationService>(nullptr);
-    /* 35 */ collection.AddSingleton<Systems::Localization::ILocalization, Systems::Localization::LocalizationSystem>(
-        nullptr);
+    /* 35 */ collection
+        .AddSingleton<Systems::Localization::ILocalization, Systems::Localization::LocalizationSystem>(
+            nullptr);
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
     /* 37 */ collection
         .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
             nullptr);
     /* 38    IProgressService -> ProgressService */
     /* 39 */ collection
-        .AddSingleton<Systems::DailyReward::IDailyRewardService, Systems::DailyReward::DailyRewardService>(nullptr);
+        .AddSingleton<Systems::DailyReward::IDailyRewardService, Systems::DailyReward::DailyRewardService>(
+            nullptr);
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection
         .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);

@@ -23,7 +23,8 @@ Engine::Device::Notification ToNotification(const AndroidNotificationHandler::No
 
 std::string ChannelOf(const AndroidNotificationHandler::NotificationData& data)
 {
-    return data.ChannelId.empty() ? std::string(AndroidNotificationHandler::DEFAULT_CHANNEL_ID) : data.ChannelId;
+    return data.ChannelId.empty() ? std::string(AndroidNotificationHandler::DEFAULT_CHANNEL_ID)
+                                  : data.ChannelId;
 }
 
 } // namespace

@@ -21,9 +21,9 @@ NotificationService::NotificationService(Voskari::EngagementDomain::Abstraction:
     : _engagement(engagement), _self(std::make_shared<NotificationService*>(this))
 {}
 
-void NotificationService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
-                                         Voskari::EventDomain::Abstraction::IEvent* event,
-                                         Systems::Localization::ILocalization* localization)
+void NotificationService::Initialization(
+    Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
+    Voskari::EventDomain::Abstraction::IEvent* event, Systems::Localization::ILocalization* localization)
 {
     _localization = localization;
     if (variableDatabase != nullptr) {
@@ -104,8 +104,8 @@ void NotificationService::Schedule(std::int32_t minuteDivisor)
         if (entry._minutes <= 0 || texts.empty()) {
             continue;
         }
-        const NotificationDataViewItem& item =
-            *texts[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(texts.size())))];
+        const NotificationDataViewItem& item = *texts[static_cast<std::size_t>(
+            Engine::Random::Shared().Range(0, static_cast<int>(texts.size())))];
         auto text = [this](const std::string& key) {
             return _localization != nullptr ? _localization->GetText(key) : key;
         };
@@ -117,8 +117,8 @@ void NotificationService::Schedule(std::int32_t minuteDivisor)
         data.BigIcon = std::string(LARGE_ICON);
         const std::string id = _engagement->SendNotification(data);
         // The delay, not the date: a run's log stays the same whatever the clock says.
-        Engine::Log::InfoF("Notification {0} scheduled in {1} min: \"{2}\"", id, entry._minutes / minuteDivisor,
-                           data.Title);
+        Engine::Log::InfoF("Notification {0} scheduled in {1} min: \"{2}\"", id,
+                           entry._minutes / minuteDivisor, data.Title);
     }
 }
 

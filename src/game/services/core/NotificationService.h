@@ -42,7 +42,10 @@ public:
 
     void SetTestNotification() override;
     // Takes the set as it stands (what Initialization does with the asset).
-    void SetViewData(Systems::EngagementDomain::Runtime::Data::NotificationViewData data) { _viewData = std::move(data); }
+    void SetViewData(Systems::EngagementDomain::Runtime::Data::NotificationViewData data)
+    {
+        _viewData = std::move(data);
+    }
 
 private:
     void OnApplicationStateChange(bool hasFocus);

@@ -19,7 +19,8 @@ public:
 
     explicit VibrationService(Abstraction::Setting::ISettingService* settingService);
     // With a handler of the caller's (tests).
-    VibrationService(Abstraction::Setting::ISettingService* settingService, std::unique_ptr<IVibrationOsHandler> handler);
+    VibrationService(Abstraction::Setting::ISettingService* settingService,
+                     std::unique_ptr<IVibrationOsHandler> handler);
 
     bool VibrationEnableState() const override;
     void PlayVibrate() override;

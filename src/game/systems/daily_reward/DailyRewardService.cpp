@@ -36,7 +36,8 @@ Rep SubtractSaturating(Rep a, Rep b)
 
 Rep DaysSaturating(std::int64_t days)
 {
-    constexpr Rep perDay = std::chrono::duration_cast<DailyRewardService::Duration>(std::chrono::hours(24)).count();
+    constexpr Rep perDay =
+        std::chrono::duration_cast<DailyRewardService::Duration>(std::chrono::hours(24)).count();
     Rep product = 0;
     if (__builtin_mul_overflow(static_cast<Rep>(days), perDay, &product)) {
         return days > 0 ? std::numeric_limits<Rep>::max() : std::numeric_limits<Rep>::min();
@@ -57,9 +58,10 @@ std::optional<Common::Enums::ECurrencyType> RewardItem::CurrencyType() const
     return std::nullopt;
 }
 
-DailyRewardService::DailyRewardService(Voskari::StorageSystem::Abstraction::IStorage* storage,
-                                       Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation,
-                                       Services::Abstraction::Economy::ICurrencyService* currencyService)
+DailyRewardService::DailyRewardService(
+    Voskari::StorageSystem::Abstraction::IStorage* storage,
+    Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation,
+    Services::Abstraction::Economy::ICurrencyService* currencyService)
     : _storageOperation(storageOperation), _currencyService(currencyService)
 {
     if (storage == nullptr) {
@@ -70,11 +72,13 @@ DailyRewardService::DailyRewardService(Voskari::StorageSystem::Abstraction::ISto
         [this](std::shared_ptr<DailyRewardDataModel> model) { _dataModel = std::move(model); });
 }
 
-void DailyRewardService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase)
+void DailyRewardService::Initialization(
+    Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase)
 {
     const DailyRewardConfig* asset = nullptr;
     if (variableDatabase != nullptr) {
-        asset = variableDatabase->GetDataObject<DailyRewardConfig>(Common::ResourceKey::VariableKey::DAILY_REWARD_CONFIG());
+        asset = variableDatabase->GetDataObject<DailyRewardConfig>(
+            Common::ResourceKey::VariableKey::DAILY_REWARD_CONFIG());
     }
     if (asset == nullptr) {
         Engine::Log::WarningF("The daily reward calendar \"{0}\" is missing; no daily reward can be claimed",
@@ -90,8 +94,8 @@ void DailyRewardService::SetConfig(DailyRewardConfig config)
     for (std::size_t row = 0; row < config.rewards.size(); ++row) {
         const RewardItem& reward = config.rewards[row];
         if (reward.amount < 0) {
-            Engine::Log::ErrorF("{0}: reward {1} (\"{2}\") pays {3}, a negative amount; it is left out", CONFIG_FILE,
-                                row, reward.id, reward.amount);
+            Engine::Log::ErrorF("{0}: reward {1} (\"{2}\") pays {3}, a negative amount; it is left out",
+                                CONFIG_FILE, row, reward.id, reward.amount);
             continue;
         }
         accepted.push_back(reward);
@@ -235,8 +239,8 @@ std::int32_t DailyRewardService::GetCurrentDayIndex() const
     if (!start) {
         return 0;
     }
-    const Duration elapsed(SubtractSaturating(Engine::WallClock::Current().UtcNow().time_since_epoch().count(),
-                                              start->time_since_epoch().count()));
+    const Duration elapsed(SubtractSaturating(
+        Engine::WallClock::Current().UtcNow().time_since_epoch().count(), start->time_since_epoch().count()));
     const auto days = std::chrono::floor<std::chrono::days>(elapsed).count();
     const std::int64_t cycle = _config.resetAfterDays;
     const std::int64_t index = cycle > 0 ? ((days % cycle) + cycle) % cycle : days;

@@ -101,8 +101,8 @@ std::optional<TimePoint> Parse(std::string_view text)
         !Expect(text, at, ':') || !Digits(text, at, 2, second)) {
         return std::nullopt;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || static_cast<unsigned>(day) > DaysInMonth(year, month) ||
-        hour > 23 || minute > 59 || second > 59) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        static_cast<unsigned>(day) > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
     std::int64_t fraction = 0;
@@ -145,9 +145,10 @@ std::optional<TimePoint> Parse(std::string_view text)
         return std::nullopt;
     }
     const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    const Ticks ticks = std::chrono::duration_cast<Ticks>(Days(days)) +
-                        std::chrono::duration_cast<Ticks>(std::chrono::seconds(hour * 3600 + minute * 60 + second)) +
-                        Ticks(fraction) - std::chrono::duration_cast<Ticks>(std::chrono::minutes(offsetMinutes));
+    const Ticks ticks =
+        std::chrono::duration_cast<Ticks>(Days(days)) +
+        std::chrono::duration_cast<Ticks>(std::chrono::seconds(hour * 3600 + minute * 60 + second)) +
+        Ticks(fraction) - std::chrono::duration_cast<Ticks>(std::chrono::minutes(offsetMinutes));
     // The system clock's range (about 1678 to 2262 with nanosecond ticks) bounds what can be held.
     const Ticks lowest = std::chrono::ceil<Ticks>(TimePoint::min().time_since_epoch());
     const Ticks highest = std::chrono::floor<Ticks>(TimePoint::max().time_since_epoch());

@@ -33,8 +33,8 @@ std::string Format(const std::string& text, const std::vector<std::string>& argu
     } catch (const fmt::format_error& error) {
         static std::set<std::string, std::less<>> reported;
         if (reported.insert(text).second) {
-            Engine::Log::ErrorF("The text \"{0}\" does not fit its {1} argument(s): {2}", text, arguments.size(),
-                                error.what());
+            Engine::Log::ErrorF("The text \"{0}\" does not fit its {1} argument(s): {2}", text,
+                                arguments.size(), error.what());
         }
         return text;
     }
@@ -45,7 +45,8 @@ std::string Format(const std::string& text, const std::vector<std::string>& argu
 std::string LocalizeText::Text(ILocalization* localization, const std::string& key,
                                const std::vector<std::string>& arguments)
 {
-    const std::string text = localization != nullptr ? localization->GetText(key) : LocalizationTable::English().Get(key);
+    const std::string text =
+        localization != nullptr ? localization->GetText(key) : LocalizationTable::English().Get(key);
     return Format(text, arguments);
 }
 
@@ -133,8 +134,8 @@ void LocalizeText::Bind()
     _localization = GetService<ILocalization>(current);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(current);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnLanguageChanged, &LocalizeText::OnLanguageChanged>(*_event,
-                                                                                                       this);
+        EventExtension::ListenToEvent<EEventType::OnLanguageChanged, &LocalizeText::OnLanguageChanged>(
+            *_event, this);
     }
 }
 

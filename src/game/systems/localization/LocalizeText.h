@@ -13,7 +13,8 @@
 // destroyed label is never refreshed again (it stops listening when destroyed).
 //
 // Without a localization service (a scene built without the container) the text comes from the English
-// language file, so what is shown is still the game's English text. Main thread.
+// language file (read once, at the first such lookup), so what is shown is still the game's English text.
+// Main thread.
 #pragma once
 
 #include "engine/scene/Component.h"

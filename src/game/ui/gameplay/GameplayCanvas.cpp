@@ -12,6 +12,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
 #include "game/ui/screen/perk/PerkVisualIndicator.h"
@@ -20,7 +21,6 @@
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <string>
 #include <vector>

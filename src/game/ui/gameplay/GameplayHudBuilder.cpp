@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/AttackHUD.h"
@@ -14,7 +15,6 @@
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/screen/perk/PerkVisualIndicator.h"
 #include "game/ui/screen/perk/PerksAtoBUI.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <string>
 
@@ -148,10 +148,12 @@ GameplayCanvas& GameplayHudBuilder::AddTo(SceneObject& root, Engine::Button& rol
 
     // Turn banners and the dice hint.
     references.yourAttackingObject = &Banner(root, "YourTurn", "hud.yourTurn", Color(0.5f, 1.0f, 0.5f, 1.0f));
-    references.enemyAttackingObject = &Banner(root, "EnemyTurn", "hud.enemyTurn", Color(1.0f, 0.45f, 0.4f, 1.0f));
+    references.enemyAttackingObject =
+        &Banner(root, "EnemyTurn", "hud.enemyTurn", Color(1.0f, 0.45f, 0.4f, 1.0f));
     SceneObject& choose =
         Widget(root, "ChooseDice", Vector2(0.5f, 0.0f), Vector2(0.0f, 330.0f), Vector2(560.0f, 80.0f));
-    Systems::Localization::LocalizeText::Localized(AddLabel(choose, "Label", "", 48.0f, Color::White()), "hud.tapDie");
+    Systems::Localization::LocalizeText::Localized(AddLabel(choose, "Label", "", 48.0f, Color::White()),
+                                                   "hud.tapDie");
     choose.SetActive(false);
     references.chooseDiceObject = &choose;
 

@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "game/systems/localization/LocalizeText.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <cmath>
 #include <fmt/format.h>

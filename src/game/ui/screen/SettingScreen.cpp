@@ -72,7 +72,8 @@ void SettingScreen::OnInitialized()
     }
 }
 
-void SettingScreen::SetLanguageButtons(Engine::Button* english, Engine::Button* french, Engine::Button* german)
+void SettingScreen::SetLanguageButtons(Engine::Button* english, Engine::Button* french,
+                                       Engine::Button* german)
 {
     _languageButtons[0] = Engine::Ref<Engine::Button>(english);
     _languageButtons[1] = Engine::Ref<Engine::Button>(french);
@@ -161,7 +162,8 @@ void SettingScreen::MarkLanguage()
 {
     using Common::Enums::ELanguage;
     static constexpr ELanguage CHOICES[] = {ELanguage::English, ELanguage::French, ELanguage::German};
-    const ELanguage current = _localization != nullptr ? _localization->CurrentLanguage() : ELanguage::English;
+    const ELanguage current =
+        _localization != nullptr ? _localization->CurrentLanguage() : ELanguage::English;
     for (int choice = 0; choice < 3; ++choice) {
         if (Engine::Button* button = _languageButtons[choice].Get()) {
             if (auto* image = button->Owner().GetComponent<Engine::Image>()) {

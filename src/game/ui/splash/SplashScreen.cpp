@@ -5,8 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "game/systems/localization/LocalizeText.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <string>
 #include <utility>

@@ -1,13 +1,13 @@
 // The haptic pop: gated by the settings' switch, a one-shot effect on newer systems and a plain vibration
 // on older ones, and the API level read from the system's description without ever throwing.
+#include "game/services/core/VibrationService.h"
+
 #include "engine/device/StandInOsVersion.h"
 #include "engine/device/StandInVibrator.h"
 #include "game/services/abstraction/ISettingService.h"
-#include "game/services/core/VibrationService.h"
 #include "game/services/core/haptic/AndroidVibration.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -52,8 +52,10 @@ TEST_F(VibrationServiceTest, APopIsAOneShotFromLevel26AndAPlainVibrationBelowOnl
     {
         int apiLevel;
         StandInVibrator::Kind kind;
-    } cases[] = {{33, StandInVibrator::Kind::OneShot}, {26, StandInVibrator::Kind::OneShot},
-                 {25, StandInVibrator::Kind::Timed}, {0, StandInVibrator::Kind::Timed}};
+    } cases[] = {{33, StandInVibrator::Kind::OneShot},
+                 {26, StandInVibrator::Kind::OneShot},
+                 {25, StandInVibrator::Kind::Timed},
+                 {0, StandInVibrator::Kind::Timed}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apiLevel);
         Engine::Device::OsVersion::SetCurrent(std::make_unique<Engine::Device::StandInOsVersion>(

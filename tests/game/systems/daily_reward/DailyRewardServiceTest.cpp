@@ -1,14 +1,14 @@
 // The daily calendar with an injected clock: when each claim unlocks in both timing and both unlock modes,
 // what it pays over a cycle, and what a damaged save or a clock set back does.
+#include "game/systems/daily_reward/DailyRewardService.h"
+
 #include "engine/time/WallClock.h"
 #include "game/services/core/CurrencyService.h"
-#include "game/systems/daily_reward/DailyRewardService.h"
 #include "game/systems/daily_reward/RoundTripDate.h"
 #include "support/GameStorageWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -34,7 +34,8 @@ DailyRewardConfig Calendar(RewardTimingMode timing, RewardUnlockMode unlock, int
 {
     DailyRewardConfig config;
     for (int day = 0; day < rewards; ++day) {
-        config.rewards.push_back(RewardItem{.id = "Coin", .icon = "Coin", .amount = 10 * (day + 1), .dayIndex = day});
+        config.rewards.push_back(
+            RewardItem{.id = "Coin", .icon = "Coin", .amount = 10 * (day + 1), .dayIndex = day});
     }
     config.timingMode = timing;
     config.unlockMode = unlock;
@@ -59,14 +60,15 @@ protected:
 
     // A launch at that instant over the same save folder, with that calendar.
     void Start(const std::string& now, DailyRewardConfig config = Calendar(RewardTimingMode::FromLastClaim,
-                                                                         RewardUnlockMode::ByElapsedTime))
+                                                                           RewardUnlockMode::ByElapsedTime))
     {
         _service.reset();
         _currency.reset();
         _storage.Restart();
         _clock.Set(At(now));
         _currency = std::make_unique<Services::Core::Economy::CurrencyService>(nullptr, &_storage.Storage());
-        _service = std::make_unique<DailyRewardService>(&_storage.Storage(), &_storage.Storage(), _currency.get());
+        _service =
+            std::make_unique<DailyRewardService>(&_storage.Storage(), &_storage.Storage(), _currency.get());
         _storage.AwaitLoads();
         _service->Initialization(nullptr);
         Use(std::move(config));
@@ -187,8 +189,9 @@ TEST_F(DailyRewardServiceTest, AClaimCreditsItsCoinsAndReachesTheFileAtOnce)
     const std::int32_t before = _currency->GetCurrency(ECurrencyType::Coin);
     ASSERT_TRUE(_service->Claim());
     EXPECT_EQ(_currency->GetCurrency(ECurrencyType::Coin), before + 10);
-    EXPECT_EQ(_storage.SavedText("dailyRewardData.bin").value_or(""),
-              R"({"_lastClaim":"2027-01-05T10:00:00.0000000Z","_startDate":"2027-01-05T10:00:00.0000000Z","_claimedCount":1})");
+    EXPECT_EQ(
+        _storage.SavedText("dailyRewardData.bin").value_or(""),
+        R"({"_lastClaim":"2027-01-05T10:00:00.0000000Z","_startDate":"2027-01-05T10:00:00.0000000Z","_claimedCount":1})");
     EXPECT_NE(_storage.SavedText("CDMo.bin").value_or("").find("\"Amount\":" + std::to_string(before + 10)),
               std::string::npos);
 
@@ -219,8 +222,9 @@ TEST_F(DailyRewardServiceTest, ASaveWhoseDatesAreNoDatesStartsTheCalendarOverAnd
     _currency->AddCurrency(ECurrencyType::Coin, 300);
     const std::int32_t coins = _currency->GetCurrency(ECurrencyType::Coin);
     _storage.Storage().ForceSave();
-    _storage.WriteSaved("dailyRewardData.bin",
-                        R"({"_lastClaim":"yesterday","_startDate":"2027-02-30T00:00:00Z","_claimedCount":4})");
+    _storage.WriteSaved(
+        "dailyRewardData.bin",
+        R"({"_lastClaim":"yesterday","_startDate":"2027-02-30T00:00:00Z","_claimedCount":4})");
     Start("2027-01-06T09:00:00Z");
     EXPECT_EQ(_service->GetClaimedCount(), 0);
     EXPECT_EQ(_service->GetStartDate(), At("2027-01-06T09:00:00Z"));
@@ -250,9 +254,9 @@ TEST(RoundTripDateTest, WritesSevenFractionalDigitsInUtcAndReadsTheFormsOfOtherW
         ASSERT_TRUE(parsed) << form.text;
         EXPECT_EQ(RoundTripDate::Format(*parsed), form.utc) << form.text;
     }
-    for (const char* bad : {"", "yesterday", "2027-02-29T00:00:00Z", "2027-01-05T24:00:00Z", "2027-01-05 10:00:00Z",
-                            "2027-01-05T10:00:00Zjunk", "2027-01-05T10:00:00.Z", "0001-01-01T00:00:00Z",
-                            "9999-12-31T23:59:59Z"}) {
+    for (const char* bad : {"", "yesterday", "2027-02-29T00:00:00Z", "2027-01-05T24:00:00Z",
+                            "2027-01-05 10:00:00Z", "2027-01-05T10:00:00Zjunk", "2027-01-05T10:00:00.Z",
+                            "0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"}) {
         EXPECT_FALSE(RoundTripDate::Parse(bad)) << bad;
     }
     EXPECT_EQ(RoundTripDate::StartOfDay(*instant), At("2027-01-05T00:00:00Z"));

@@ -1,19 +1,19 @@
 // Notifications while the game is in the background: what losing the focus schedules (and when, in UTC),
 // that a quit in the same frame adds nothing, that returning clears everything, and how the platform
 // handler treats ids and channels.
+#include "game/services/core/NotificationService.h"
+
 #include "engine/device/StandInNotificationCentre.h"
 #include "engine/random/Random.h"
 #include "engine/time/WallClock.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/handlers/AndroidNotificationHandler.h"
-#include "game/services/core/NotificationService.h"
 #include "game/systems/engagement/EngagementSystem.h"
 #include "support/CoreTestWorld.h"
 #include "voskari/event_system/core/EventSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
@@ -55,9 +55,9 @@ protected:
         data._notificationDataViewItem = {
             Entry(60, {{"a", "A"}, {"b", "B"}, {"c", "C"}}),
             Entry(1440, {{"d", "D"}, {"e", "E"}, {"f", "F"}}),
-            Entry(90, {}),                 // nothing to pick
-            Entry(0, {{"g", "G"}}),        // no delay
-            Entry(30, {{"h", ""}}),        // no text
+            Entry(90, {}),          // nothing to pick
+            Entry(0, {{"g", "G"}}), // no delay
+            Entry(30, {{"h", ""}}), // no text
         };
         _service->SetViewData(std::move(data));
     }
@@ -67,7 +67,10 @@ protected:
         NotificationCentre::SetCurrent(nullptr);
     }
 
-    void Focus(bool hasFocus) { EventExtension::BroadcastEvent<EEventType::OnApplicationStateChange>(_bus, hasFocus); }
+    void Focus(bool hasFocus)
+    {
+        EventExtension::BroadcastEvent<EEventType::OnApplicationStateChange>(_bus, hasFocus);
+    }
 
     Engine::Testing::CoreTestWorld _world;
     Voskari::EventDomain::Core::EventSystem _bus;

@@ -15,10 +15,9 @@
 #include "support/UtilTempFolder.h"
 #include "voskari/event_system/core/EventSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -39,9 +38,11 @@ protected:
         std::filesystem::create_directories(_assets.Path() / "localization");
         Engine::Resources::SetAssetFolder(_assets.Path());
         Engine::Preferences::Shared().DeleteKey(LocalizationSystem::LANGUAGE_PREFERENCE);
-        Write("English", R"({"Entries":[{"Key":"greeting","Value":"Hello"},{"Key":"level","Value":"Level {0}"},
+        Write("English",
+              R"({"Entries":[{"Key":"greeting","Value":"Hello"},{"Key":"level","Value":"Level {0}"},
                                         {"Key":"greeting","Value":"Hi"},{"Key":"bad","Value":"Broken {1}"}]})");
-        Write("French", R"({"Entries":[{"Key":"greeting","Value":"Salut"},{"Key":"level","Value":"Niveau {0}"}]})");
+        Write("French",
+              R"({"Entries":[{"Key":"greeting","Value":"Salut"},{"Key":"level","Value":"Niveau {0}"}]})");
     }
     void TearDown() override
     {
@@ -93,7 +94,8 @@ TEST_F(LocalizationTest, LookupsReadTheLaterEntryAndGiveAMissingKeyBackWithOneWa
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const Engine::LogLine& line) {
-                                return line.text.find("Missing localization key: nowhere") != std::string::npos;
+                                return line.text.find("Missing localization key: nowhere") !=
+                                       std::string::npos;
                             }),
               1);
     // A text whose format does not fit its arguments is shown as it stands.
@@ -108,8 +110,9 @@ TEST_F(LocalizationTest, ASwitchNeedsAReadableFileAndOnlyThenIsAnnouncedAndRemem
     Container container;
     int announced = 0;
     Common::Extensions::EventExtension::ListenToEvent<Common::Extensions::EEventType::OnLanguageChanged>(
-        container.bus, Common::Extensions::EventExtension::Handler<Common::Extensions::EEventType::OnLanguageChanged>(
-                           [&announced](ELanguage) { ++announced; }));
+        container.bus,
+        Common::Extensions::EventExtension::Handler<Common::Extensions::EEventType::OnLanguageChanged>(
+            [&announced](ELanguage) { ++announced; }));
 
     container.localization->ChangeLanguage(ELanguage::German);
     EXPECT_TRUE(log.Contains("The localization file for German is damaged", LogLevel::Error));

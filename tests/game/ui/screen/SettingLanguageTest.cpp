@@ -40,7 +40,8 @@ TEST(SettingLanguageTest, EachChoiceSwitchesTheLanguageAndTheScreensTextsFollow)
     screen->OnInitialized();
     screen->OnShow({}, false);
     world.Step();
-    const Engine::Label* title = object->GetTransform().Find("Panel/Title")->Owner().GetComponent<Engine::Label>();
+    const Engine::Label* title =
+        object->GetTransform().Find("Panel/Title")->Owner().GetComponent<Engine::Label>();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Text(), "Settings");
 
@@ -49,7 +50,8 @@ TEST(SettingLanguageTest, EachChoiceSwitchesTheLanguageAndTheScreensTextsFollow)
         int choice;
         ELanguage language;
         const char* title;
-    } choices[] = {{1, ELanguage::French, "Paramètres"}, {2, ELanguage::German, "Einstellungen"},
+    } choices[] = {{1, ELanguage::French, "Paramètres"},
+                   {2, ELanguage::German, "Einstellungen"},
                    {0, ELanguage::English, "Settings"}};
     for (const auto& c : choices) {
         SCOPED_TRACE(c.choice);
@@ -59,7 +61,8 @@ TEST(SettingLanguageTest, EachChoiceSwitchesTheLanguageAndTheScreensTextsFollow)
         EXPECT_EQ(Engine::Preferences::Shared().GetInt(LocalizationSystem::LANGUAGE_PREFERENCE),
                   static_cast<int>(c.language));
         for (int other = 0; other < 3; ++other) {
-            const Engine::Sprite* face = screen->LanguageButton(other)->Owner().GetComponent<Engine::Image>()->GetSprite();
+            const Engine::Sprite* face =
+                screen->LanguageButton(other)->Owner().GetComponent<Engine::Image>()->GetSprite();
             ASSERT_NE(face, nullptr);
             EXPECT_EQ(face->name, other == c.choice ? "ButtonGreen" : "Button");
         }

@@ -184,7 +184,8 @@ void DailyRewardScreen::OnClaimClicked()
     if (!_service->Claim()) {
         return;
     }
-    if (_event != nullptr && reward.CurrencyType() == Common::Enums::ECurrencyType::Coin && reward.amount > 0) {
+    if (_event != nullptr && reward.CurrencyType() == Common::Enums::ECurrencyType::Coin &&
+        reward.amount > 0) {
         if (TopBar::HUDRewardEffect::AnyListening(GetWorld())) {
             Engine::Button* button = _claimButton.Get();
             EventExtension::BroadcastEvent<EEventType::OnGetResource>(

@@ -9,8 +9,9 @@
 // possible. The claim button can be pressed exactly when the service can claim.
 //
 // The countdown runs at once and then every real second while the screen is shown, and starts again each
-// time the screen is shown; each step marks the cards anew and shows the remaining time as total hours, minutes and seconds "HH:MM:SS" in the timer
-// label and on the counting card; at zero the timer label and the current card read "Ready!".
+// time the screen is shown; each step marks the cards anew and shows the remaining time as total hours,
+// minutes and seconds "HH:MM:SS" in the timer label and on the counting card; at zero the timer label and the
+// current card read "Ready!".
 //
 // A claim credits the reward through the service; a coin reward is then announced to the top bar from the
 // claim button (OnGetResource, which flies the coins to the counter), or straight to the counter

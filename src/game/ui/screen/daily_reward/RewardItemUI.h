@@ -33,7 +33,8 @@ public:
     static constexpr const char* AMOUNT_KEY = "daily.amount";
 
     // Scene set-up.
-    void SetParts(Engine::Image* icon, Engine::Label* amountText, Engine::Label* dayText, Engine::Image* overlay);
+    void SetParts(Engine::Image* icon, Engine::Label* amountText, Engine::Label* dayText,
+                  Engine::Image* overlay);
 
     void Setup(const Systems::DailyReward::RewardItem& reward, std::int32_t dayNumber);
     void SetState(RewardVisualState state);

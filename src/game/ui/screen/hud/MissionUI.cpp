@@ -3,8 +3,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/extensions/EventExtension.h"
-#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "game/systems/localization/LocalizeText.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <algorithm>
 #include <cmath>

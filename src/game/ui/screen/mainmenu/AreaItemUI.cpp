@@ -8,8 +8,8 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/IWaveService.h"
-#include "voskari/pool_system/core/BehaviorTypes.h"
 #include "game/systems/localization/LocalizeText.h"
+#include "voskari/pool_system/core/BehaviorTypes.h"
 
 #include <fmt/format.h>
 

@@ -10,8 +10,8 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/services/core/PerkService.h"
-#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "game/systems/localization/LocalizeText.h"
+#include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <fmt/format.h>
 
@@ -107,8 +107,9 @@ void PerkItemUI::SetData(const PerkCardSlot& slot, float value, std::function<vo
     }
     Systems::Localization::LocalizeText::ShowPlain(
         _description.Get(),
-        data != nullptr ? GetFormattedText(Systems::Localization::LocalizeText::Text(data->Description), value)
-                        : std::string());
+        data != nullptr
+            ? GetFormattedText(Systems::Localization::LocalizeText::Text(data->Description), value)
+            : std::string());
 }
 
 void PerkItemUI::ResetData()

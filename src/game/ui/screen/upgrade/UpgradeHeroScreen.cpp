@@ -14,10 +14,10 @@
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <fmt/format.h>
 
@@ -196,7 +196,8 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
     for (const UpgradeButtonEntry& entry : _upgradeEntries) {
         const std::int32_t current = _heroUpgradeService->GetCurrentLevel(entry.ItemID);
         if (Engine::Label* level = entry.LevelText.Get()) {
-            Systems::Localization::LocalizeText::Show(level, "upgrade.level", {std::to_string(static_cast<std::int64_t>(current) + 1)});
+            Systems::Localization::LocalizeText::Show(
+                level, "upgrade.level", {std::to_string(static_cast<std::int64_t>(current) + 1)});
         }
         Engine::Image* icon = entry.IconImage.Get();
         const HeroUpgradeItem* item = FindItem(items, entry.ItemID);
@@ -214,7 +215,8 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
         Show(entry.UnlockLevelText, locked);
         if (locked) {
             if (Engine::Label* unlock = entry.UnlockLevelText.Get()) {
-                Systems::Localization::LocalizeText::Show(unlock, "upgrade.unlockStage", {std::to_string(record->MinStage)});
+                Systems::Localization::LocalizeText::Show(unlock, "upgrade.unlockStage",
+                                                          {std::to_string(record->MinStage)});
             }
         }
         bool badge = false;

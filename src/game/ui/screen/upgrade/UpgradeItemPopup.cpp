@@ -8,9 +8,9 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/ui/screen/mainmenu/TabController.h"
 #include "voskari/event_system/abstraction/IEvent.h"
-#include "game/systems/localization/LocalizeText.h"
 
 #include <fmt/format.h>
 
@@ -115,7 +115,8 @@ void UpgradeItemPopup::UpdateUI()
     }
     const HeroUpgradeItem& item = *_currentItem;
     const std::int32_t current = _heroUpgradeService->GetCurrentLevel(item.ItemID);
-    Systems::Localization::LocalizeText::Show(_levelText.Get(), "upgrade.level", {std::to_string(static_cast<std::int64_t>(current) + 1)});
+    Systems::Localization::LocalizeText::Show(_levelText.Get(), "upgrade.level",
+                                              {std::to_string(static_cast<std::int64_t>(current) + 1)});
 
     const Services::Abstraction::HeroUpgradeNextLevelInfo next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
     if (_event != nullptr) {
@@ -131,7 +132,8 @@ void UpgradeItemPopup::UpdateUI()
             icon->SetSprite(shown->Icon);
         }
     }
-    Systems::Localization::LocalizeText::Show(_statTypeText.Get(), item.UpgradeType == HeroUpgradeType::Attack ? "upgrade.attack" : "upgrade.hp");
+    Systems::Localization::LocalizeText::Show(
+        _statTypeText.Get(), item.UpgradeType == HeroUpgradeType::Attack ? "upgrade.attack" : "upgrade.hp");
     SetText(_currentStatValueText, fmt::format("{0}", record != nullptr ? record->Value : 0));
 
     Engine::Button* action = _upgradeActionButton.Get();

@@ -1,19 +1,19 @@
 // The daily reward screen over a service whose answers the test sets: how the cards are marked (by the
 // index in the cycle), what the countdown shows, and what a claim does.
+#include "game/ui/screen/daily_reward/DailyRewardScreen.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/templates/DailyRewardTemplates.h"
-#include "game/ui/screen/daily_reward/DailyRewardScreen.h"
 #include "support/CoreTestWorld.h"
 #include "support/GivenServices.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -74,11 +74,15 @@ protected:
         provider->Add<Voskari::EventDomain::Abstraction::IEvent>(&events);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, provider.get(), nullptr);
     }
-    void TearDown() override { Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr); }
+    void TearDown() override
+    {
+        Voskari::UIDomain::Core::BaseScreenItem::Initialization(nullptr, nullptr, nullptr);
+    }
 
     DailyRewardScreen& Open()
     {
-        Engine::SceneObject* object = Engine::Resources::Instantiate(Templates::DailyRewardTemplates::DAILY_REWARD_SCREEN);
+        Engine::SceneObject* object =
+            Engine::Resources::Instantiate(Templates::DailyRewardTemplates::DAILY_REWARD_SCREEN);
         EXPECT_NE(object, nullptr);
         auto* screen = object->GetComponent<DailyRewardScreen>();
         EXPECT_NE(screen, nullptr);

@@ -4,8 +4,6 @@
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
 // xvfb-run is not installed or the window backend is not built.
-#include "support/ScreenshotTest.h"
-
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/World.h"
 #include "game/managements/core/MainManager.h"
@@ -17,6 +15,7 @@
 #include "game/ui/screen/daily_reward/DailyRewardScreen.h"
 #include "support/GivenServices.h"
 #include "support/ScreensTestScreens.h"
+#include "support/ScreenshotTest.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <chrono>
@@ -68,7 +67,8 @@ TEST(DailyRewardScreenshot, TheGermanCalendarMarksClaimedCurrentAndLockedDays)
     {
         Engine::World world;
         world.MakeCurrent();
-        auto window = Testing::OpenTestWindow(world, "Morvessa daily rewards", kChildFlag, "DailyRewardScreenshot.*");
+        auto window =
+            Testing::OpenTestWindow(world, "Morvessa daily rewards", kChildFlag, "DailyRewardScreenshot.*");
         if (window == nullptr) {
             return;
         }
