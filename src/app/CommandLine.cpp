@@ -46,6 +46,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     std::string dataDir;
     std::string script;
     std::string screenshot;
+    std::string clock;
 
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 0.02 s frames");
     // The numbers are read here rather than by the parser, which would wrap a negative seed and clamp a
@@ -63,6 +64,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     auto* screenshotOption =
         app.add_option("--screenshot", screenshot, "Write the window's picture to FILE (PNG) after the frames")
             ->type_name("FILE");
+    auto* clockOption =
+        app.add_option("--clock", clock, "Start the date and time at this UTC instant (2027-01-05T10:00:00Z)")
+            ->type_name("TIME");
 
     try {
         app.parse(argc, argv);
@@ -99,6 +103,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     }
     if (scriptOption->count() > 0) {
         options.script = script;
+    }
+    if (clockOption->count() > 0) {
+        options.clock = clock;
     }
     if (screenshotOption->count() > 0) {
         if (options.headless || screenshot.empty()) {

@@ -26,6 +26,9 @@ struct Options
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    // The wall clock's UTC date and time (round-trip text, e.g. 2027-01-05T10:00:00Z) instead of the
+    // system's; read by Run, which also takes it from MORVESSA_CLOCK.
+    std::optional<std::string> clock;
 };
 
 struct ParseOutcome

@@ -11,8 +11,10 @@
 #include "game/scenes/GameplaySceneBuilder.h"
 #include "game/services/data/AbilityDataCollection.h"
 #include "game/systems/audio/EEnemyAudio.h"
+#include "game/systems/localization/LocalizationTable.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/DailyRewardTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
@@ -80,6 +82,7 @@ protected:
         Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
         Templates::MissionTemplates::Register(_world.GetWorld());
+        Templates::DailyRewardTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.
@@ -457,8 +460,8 @@ TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
 
 // The card catalogue: every perk type that acts in the battle once (the two dice perks leave the dice as
 // they are, so no card offers them), a card for each stat and each action-tile kind, each row with a
-// sprite that exists, a title, a description that shows its value, a non-zero Value (the arithmetic divides
-// by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
+// sprite that exists, a title, a description whose text shows its value, a non-zero Value (the arithmetic
+// divides by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
 TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
 {
     const std::string file = "data/AbilityDataCollection.json";
@@ -468,7 +471,11 @@ TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
         EXPECT_NE(data.Value, 0) << where << ": Value 0";
         EXPECT_GE(data.MinStage, 0) << where << ": negative MinStage";
         EXPECT_FALSE(data.Title.empty()) << where << ": no Title";
-        EXPECT_NE(data.Description.find("{value}"), std::string::npos) << where << ": no {value} in Description";
+        // Title and Description are text keys; the texts in every language show the value where the English
+        // one does (the language files' content test).
+        EXPECT_NE(Systems::Localization::LocalizationTable::English().Get(data.Description).find("{value}"),
+                  std::string::npos)
+            << where << ": no {value} in the text of " << data.Description;
         EXPECT_NE(Engine::SpriteLibrary::Shared().Find(data.Sprite), nullptr) << where << ": no sprite " << data.Sprite;
     };
 

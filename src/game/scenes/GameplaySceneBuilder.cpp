@@ -25,6 +25,7 @@
 #include "game/managements/gameplay/dice/DiceManager.h"
 #include "game/managements/gameplay/enemy/EnemyManager.h"
 #include "game/managements/particle/AmbientParticleContent.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/GameplayTemplates.h"
 #include "game/templates/HeroTemplates.h"
@@ -151,7 +152,8 @@ Canvas BuildCanvas(Engine::World& world)
     auto& bannerImage = banner.AddComponent<Engine::Image>();
     bannerImage.SetSprite("DoubleBanner");
     bannerImage.SetRaycastTarget(false);
-    AddLabel(banner, "Label", "DOUBLE!", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f));
+    Systems::Localization::LocalizeText::Localized(
+        AddLabel(banner, "Label", "", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f)), "hud.double");
     banner.SetActive(false);
     made.doubleBanner = &banner;
     return made;

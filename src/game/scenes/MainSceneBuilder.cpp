@@ -10,6 +10,7 @@
 #include "game/systems/audio/AudioSystemContent.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/DailyRewardTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
@@ -36,6 +37,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::Register(scene.GetWorld());
     // The hero, the turn loop's effects and the battle's stacked screen.
     Templates::HeroTemplates::Register(scene.GetWorld());
+    // The daily calendar and its cards.
+    Templates::DailyRewardTemplates::Register(scene.GetWorld());
     // The top bar's flying coin and the toast view.
     Templates::TopBarTemplates::Register(scene.GetWorld());
     // The main menu's screen and its pooled stage card.

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/managements/core/WavesProgressBar.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/ScreenPanelClips.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/LoseScreen.h"
@@ -36,6 +37,9 @@
 namespace Templates {
 
 namespace {
+
+using Systems::Localization::LocalizeText;
+constexpr auto Localized = &LocalizeText::Localized;
 
 using Engine::Vector2;
 
@@ -90,7 +94,8 @@ Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::s
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+        Localized(Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, 60.0f),
+                  std::move(caption));
     }
     return button;
 }
@@ -127,16 +132,20 @@ void BuildWinScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Victory!", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD);
-    Text(panel, "StageCaption", "Stage", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD),
+              "win.title");
+    Localized(Text(panel, "StageCaption", "", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
+              "win.stage");
     Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 190.0f), Vector2(700.0f, 80.0f), "FillGreen");
     Engine::Label& waves =
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
-    Text(panel, "RewardsCaption", "Rewards", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE);
+    Localized(
+        Text(panel, "RewardsCaption", "", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE),
+        "win.rewards");
 
     // The coin and the upgrade icons in one row; the screen scales the row down when they are more than it
     // holds.
@@ -146,8 +155,8 @@ void BuildWinScreen(Engine::SceneObject& root)
     layout.SetSpacing(20.0f);
     layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
 
-    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "Continue", Vector2(0.0f, -410.0f),
-                                      Vector2(620.0f, 190.0f));
+    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "win.continue",
+                                      Vector2(0.0f, -410.0f), Vector2(620.0f, 190.0f));
     PanelClips(root);
     UI::Screen::WinScreen::Parts parts;
     parts.continueButton = &next;
@@ -164,12 +173,14 @@ void BuildLoseScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Defeated", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
-         Engine::Color(1.0f, 0.45f, 0.4f, 1.0f));
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
+                   Engine::Color(1.0f, 0.45f, 0.4f, 1.0f)),
+              "lose.title");
     Engine::Label& stage =
         Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
-    Text(panel, "WaveCaption", "Wave", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "WaveCaption", "", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
+              "lose.wave");
     Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
                                GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 120.0f), Vector2(700.0f, 80.0f), "FillRed");
@@ -181,11 +192,12 @@ void BuildLoseScreen(Engine::SceneObject& root)
     // and the revives paid, to eight digits and more) on a line of its own below.
     Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
                                         Vector2(620.0f, 200.0f));
-    Text(revive.Owner(), "Caption", "Revive", Vector2(0.0f, 45.0f), Vector2(580.0f, 90.0f), 60.0f);
+    Localized(Text(revive.Owner(), "Caption", "", Vector2(0.0f, 45.0f), Vector2(580.0f, 90.0f), 60.0f),
+              "lose.revive");
     Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(-170.0f, -45.0f), Vector2(70.0f, 70.0f));
     Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(70.0f, -45.0f), Vector2(400.0f, 90.0f),
                                56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "Menu", Vector2(0.0f, -380.0f),
+    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "lose.menu", Vector2(0.0f, -380.0f),
                                       Vector2(520.0f, 160.0f));
     PanelClips(root);
     UI::Screen::LoseScreen::Parts parts;
@@ -228,7 +240,7 @@ void BuildPerkScreen(Engine::SceneObject& root)
     ScreenRoot(root);
     Engine::SceneObject& plate =
         Picture(root, "CaptionPlate", "BarBackground", Vector2(0.0f, -370.0f), Vector2(640.0f, 120.0f)).Owner();
-    Text(plate, "Caption", "Choose a card", Vector2(0.0f), Vector2(620.0f, 110.0f), 72.0f, GOLD);
+    Localized(Text(plate, "Caption", "", Vector2(0.0f), Vector2(620.0f, 110.0f), 62.0f, GOLD), "perk.choose");
     std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
     constexpr float CARD_WIDTH = 330.0f;
     constexpr float CARD_HEIGHT = 560.0f;

@@ -12,6 +12,7 @@
 #include "game/managements/core/UIManager.h"
 #include "game/managements/core/WavesProgressBar.h"
 #include "game/managements/factory/LevelFactory.h"
+#include "game/managements/handlers/AndroidNotificationHandler.h"
 #include "game/managements/particle/ParticleManager.h"
 #include "game/managements/particle/ParticleSFX.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
@@ -23,6 +24,7 @@
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/MissionService.h"
+#include "game/services/core/NotificationService.h"
 #include "game/services/core/ParticlePreviewService.h"
 #include "game/services/core/PerkService.h"
 #include "game/services/core/ProgressService.h"
@@ -30,6 +32,10 @@
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
 #include "game/services/core/UserInterfaceService.h"
+#include "game/services/core/VibrationService.h"
+#include "game/systems/daily_reward/DailyRewardService.h"
+#include "game/systems/engagement/EngagementSystem.h"
+#include "game/systems/localization/LocalizationSystem.h"
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "game/systems/audio/AudioSystem.h"
@@ -98,9 +104,13 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         nullptr);
     /* 19 */ collection.AddSingleton<Storage::Abstraction::IPersistDataHandler, Storage::Core::FileHandler>(
         nullptr);
-    /* 20    INotificationHandler -> AndroidNotificationHandler */
-    /* 21    INotificationService -> NotificationService */
-    /* 22    IEngagement -> EngagementSystem (loading: EngagementSystem::WaitForLoading) */
+    /* 20 */ collection.AddSingleton<Voskari::EngagementDomain::Abstraction::INotificationHandler,
+                                     Managements::Handlers::Engagment::AndroidNotificationHandler>(nullptr);
+    /* 21 */ collection.AddSingleton<Services::Abstraction::INotificationService,
+                                     Services::Core::Notification::NotificationService>(nullptr);
+    /* 22 */ collection.AddSingleton<Voskari::EngagementDomain::Abstraction::IEngagement,
+                                     Voskari::EngagementDomain::Core::EngagementSystem>(
+        &Voskari::EngagementDomain::Core::EngagementSystem::WaitForLoading);
     /* 23 */ collection.AddSingleton<UI::Abstraction::IUIEventHandler, UIManager>(
         startupObject.GetComponent<UIManager>(), nullptr);
     // The loading operation comes with the second registration of NewUISystem and so is not kept: the
@@ -119,15 +129,20 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(nullptr);
     /* 33 */ collection.AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(
         nullptr);
-    /* 34    IVibrationService -> VibrationService */
-    /* 35    ILocalization -> LocalizationSystem */
+    /* 34 */ collection.AddSingleton<Services::Abstraction::Vibrate::IVibrationService,
+                                     Services::Core::Haptic::VibrationService>(nullptr);
+    /* 35 */ collection
+        .AddSingleton<Systems::Localization::ILocalization, Systems::Localization::LocalizationSystem>(
+            nullptr);
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
     /* 37 */ collection
         .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
             nullptr);
     /* 38 */ collection.AddSingleton<Services::Abstraction::IProgressService, Services::Core::ProgressService>(
         nullptr);
-    /* 39    IDailyRewardService -> DailyRewardService */
+    /* 39 */ collection
+        .AddSingleton<Systems::DailyReward::IDailyRewardService, Systems::DailyReward::DailyRewardService>(
+            nullptr);
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection
         .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);

@@ -15,6 +15,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
 #include "game/ui/screen/perk/PerkVisualIndicator.h"
@@ -184,7 +185,7 @@ void GameplayCanvas::SetRollVisualState()
         return;
     }
     if (Engine::Label* label = _rollButtonText.Get()) {
-        label->SetText(std::string(ROLL_TEXT));
+        Systems::Localization::LocalizeText::Show(label, std::string(ROLL_TEXT_KEY));
     }
     if (Engine::SceneObject* animation = _rollAnimation.Get()) {
         animation->SetActive(true);

@@ -80,6 +80,8 @@ class GameplayCanvas final : public Engine::Component, public Managements::Core:
 public:
     static constexpr std::string_view ROLL_BUTTON_NAME = "RollButton";
     static constexpr std::string_view ROLL_TEXT = "Roll";
+    // The roll button's text key (ROLL_TEXT in English).
+    static constexpr std::string_view ROLL_TEXT_KEY = "hud.roll";
     static constexpr std::string_view PERK_SCREEN = "PerkScreen";
     static constexpr float animationDuration = 0.2f;
 

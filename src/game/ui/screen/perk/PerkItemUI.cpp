@@ -10,6 +10,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/services/core/PerkService.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <fmt/format.h>
@@ -116,16 +117,23 @@ void PerkItemUI::SetData(const PerkCardSlot& slot, float value, std::function<vo
     if (Engine::Image* image = _backgroundImage.Get()) {
         image->SetSprite(style.background);
     }
+    // The card texts are text keys of the language files.
+    if (data != nullptr) {
+        Systems::Localization::LocalizeText::Show(_title.Get(), data->Title);
+    } else {
+        Systems::Localization::LocalizeText::ShowPlain(_title.Get(), std::string());
+    }
     if (Engine::Label* label = _title.Get()) {
-        label->SetText(data != nullptr ? data->Title : std::string());
         label->SetColor(style.title);
     }
     if (Engine::Label* label = _description.Get()) {
         label->SetColor(style.description);
     }
-    if (Engine::Label* label = _description.Get()) {
-        label->SetText(data != nullptr ? GetFormattedText(data->Description, value) : std::string());
-    }
+    Systems::Localization::LocalizeText::ShowPlain(
+        _description.Get(),
+        data != nullptr
+            ? GetFormattedText(Systems::Localization::LocalizeText::Text(data->Description), value)
+            : std::string());
 }
 
 void PerkItemUI::ResetData()
