@@ -17,6 +17,8 @@
 // or a heal to the same health). UpdateMaxHealth (m > 0) keeps the shown current number and writes it
 // over the new maximum, without the pop. UpdatePlayerStat (attack, ...) refreshes the attack total with
 // its update effect.
+// Tutorials: Initialize hands the tutorial service the roll button and starts the idle roll hint (when the
+// scene gave one), which counts only while the roll button is shown and can be pressed.
 // Subscriptions and tweens end with this component; services are borrowed from the container.
 #pragma once
 
@@ -44,6 +46,10 @@ class SceneObject;
 namespace Services::Abstraction {
 class IHeroService;
 } // namespace Services::Abstraction
+
+namespace UI::Tutorial {
+class RollButtonTutorial;
+} // namespace UI::Tutorial
 
 namespace System::Audio {
 class IAudioEffect;
@@ -93,6 +99,8 @@ public:
         UI::Screen::PerksAtoBUI* perksAtoBUI = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references);
+    // Scene set-up: the idle roll hint (optional).
+    void SetRollButtonTutorial(UI::Tutorial::RollButtonTutorial* rollButtonTutorial);
 
     void Initialize(IServiceProvider* serviceProvider) override;
     void Setup() override {}
@@ -150,6 +158,7 @@ private:
     Engine::Ref<AttackHUD> _attackHUD;
     Engine::Ref<UI::Screen::PerkVisualIndicator> _perkVisualIndicator;
     Engine::Ref<UI::Screen::PerksAtoBUI> _perksAtoBUI;
+    Engine::Ref<UI::Tutorial::RollButtonTutorial> _rollButtonTutorial;
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
