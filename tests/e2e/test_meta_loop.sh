@@ -100,7 +100,9 @@ won=$(coins_of "$data/probe")
 run "$first" "$data/first.out"
 grep -aq '"_stage":2' "$save/0_Storage/WDM.bin" || fail "stages 1 and 2 are not saved as passed: $(strings "$save/0_Storage/WDM.bin")"
 grep -q '"status":"Complete","level1":"1"' "$save/analytics.jsonl" || fail "stage 1 was not won"
-grep -q '"id":"missionDone:UpgradeTutorial"' "$save/analytics.jsonl" || fail "the upgrade tutorial did not complete"
+steps=$(grep -o '"id":"missionDone:[A-Za-z0-9]*"' "$save/analytics.jsonl" | sed 's/.*://; s/"//' | tr '\n' ' ')
+[ "$steps" = "FirstTutorial ShowRollTutorial ClickOnTileTutorial StageTutorial UpgradeTutorial " ] ||
+    fail "the tutorial steps did not complete in the chain's order: $steps"
 grep -aq '"UpgradeKey"' "$save/0_Storage/AID.bin" || fail "the upgrade tab was not unlocked: $(strings "$save/0_Storage/AID.bin")"
 coins=$(coins_of)
 weapon=$(weapon_of || true)
