@@ -81,8 +81,7 @@ void UpgradeItemPopup::Initialize(Voskari::EventDomain::Abstraction::IEvent* eve
                                   Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
                                   Services::Abstraction::Economy::ICurrencyService* currencyService,
                                   Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
-                                  System::Audio::IAudioEffect* audioEffect,
-                                  std::function<void()> onUpdateMainScreen,
+                                  System::Audio::IAudioEffect* audioEffect, std::function<void()> onUpdateMainScreen,
                                   std::function<void()> onUpgradeCompleted)
 {
     _event = event;
@@ -117,13 +116,11 @@ void UpgradeItemPopup::UpdateUI()
     const std::int32_t current = _heroUpgradeService->GetCurrentLevel(item.ItemID);
     SetText(_levelText, fmt::format("Level {0}", static_cast<std::int64_t>(current) + 1));
 
-    const Services::Abstraction::HeroUpgradeNextLevelInfo next =
-        _heroUpgradeService->GetNextLevelInfo(item.ItemID);
+    const Services::Abstraction::HeroUpgradeNextLevelInfo next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
     if (_event != nullptr) {
-        // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the
-        // coins up to what is announced).
-        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event,
-                                                                         next.IsMaxLevel ? 0 : next.Price);
+        // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the coins
+        // up to what is announced).
+        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.IsMaxLevel ? 0 : next.Price);
     }
 
     const HeroUpgradeLevel* record = FindLevel(item, current);
@@ -176,8 +173,7 @@ void UpgradeItemPopup::OnUpgradeClicked()
     }
     _upgradeCharacter = true;
     if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(
-            std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::UpgradeBuyItem});
+        _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::UpgradeBuyItem});
     }
     PlayPulses();
 }
@@ -190,8 +186,7 @@ void UpgradeItemPopup::PlayPulses()
         transform.SetLocalScale(Engine::Vector3(1.0f));
         Engine::Sequence pulse = Engine::Tweens::NewSequence();
         pulse.AppendInterval(PULSE_DELAY);
-        pulse.Append(
-            Engine::Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutBack));
+        pulse.Append(Engine::Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutBack));
         pulse.Append(Engine::Tweens::Scale(transform, 1.0f, PULSE_SECONDS));
         pulse.SetLink(*upgrade);
     }
@@ -201,8 +196,7 @@ void UpgradeItemPopup::PlayPulses()
         transform.SetLocalScale(Engine::Vector3(1.0f));
         Engine::Sequence pulse = Engine::Tweens::NewSequence();
         pulse.AppendInterval(PULSE_DELAY);
-        pulse.Append(
-            Engine::Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutBack));
+        pulse.Append(Engine::Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutBack));
         if (Engine::Label* level = _levelText.Get()) {
             pulse.Join(Engine::Tweens::ColorTo(*level, Engine::Color::Green(), PULSE_SECONDS));
         }
