@@ -45,6 +45,8 @@ SceneObject& Stretched(SceneObject& parent, std::string name)
     return object;
 }
 
+constexpr int HAND_SORTING_ORDER = 32;
+
 Engine::RectTransform& Hand(SceneObject& parent, std::string name, std::string_view sprite)
 {
     SceneObject& hand =
@@ -54,6 +56,10 @@ Engine::RectTransform& Hand(SceneObject& parent, std::string name, std::string_v
     auto& image = hand.AddComponent<Engine::Image>();
     image.SetSprite(sprite);
     image.SetRaycastTarget(false);
+    // Drawn over a focused object too (which sorts at 31), taking no taps.
+    auto& canvas = hand.AddComponent<Engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(HAND_SORTING_ORDER);
     hand.SetActive(false);
     return rect;
 }
@@ -98,7 +104,6 @@ UI::Tutorial::TutorialUi& TutorialTemplates::AddTutorialUi(Engine::World& world)
     auto& rootImage = ClearImage(root, true);
     SceneObject& backdrop = Stretched(root, "BlackScreen");
     auto& blackScreen = backdrop.AddComponent<Engine::Image>();
-    blackScreen.SetSprite("BlackScreen");
     blackScreen.SetColor(Color(0.0f, 0.0f, 0.0f, 0.55f));
     blackScreen.SetRaycastTarget(false);
     SceneObject& tap = Stretched(root, "TutorialTapButton");
@@ -132,7 +137,7 @@ UI::Tutorial::TutorialUi& TutorialTemplates::AddTutorialUi(Engine::World& world)
         ETextPanelPosition position;
         const char* name;
         float y;
-    } anchors[] = {{ETextPanelPosition::MiddleTop, "MiddleTop", 0.7f},
+    } anchors[] = {{ETextPanelPosition::MiddleTop, "MiddleTop", 0.66f},
                    {ETextPanelPosition::Down, "Down", 0.22f},
                    {ETextPanelPosition::Middle, "Middle", 0.5f},
                    {ETextPanelPosition::Top, "Top", 0.86f}};

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/tutorials/BaseTutorialData.h"
 
+#include <array>
 #include <utility>
 
 namespace UI::Tutorial {
@@ -393,10 +394,6 @@ void TutorialUi::ShowUiObject(Engine::SceneObject& target, Engine::Transform* ar
                           .SetEase(Engine::Ease::OutBack)
                           .SetUnscaled()
                           .SetLink(hand->Owner()));
-    const Engine::RectTransform* parent = hand->ParentRect();
-    const float parentHeight = parent != nullptr ? parent->GetRect().height : 0.0f;
-    const bool low = hand->GetTransform().LocalPosition().y < -parentHeight / 2.0f + 150.0f;
-    hand->GetTransform().SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, low ? 180.0f : 0.0f));
 }
 
 void TutorialUi::PlaceHandAt(const Engine::Transform& arrow)
@@ -405,15 +402,29 @@ void TutorialUi::PlaceHandAt(const Engine::Transform& arrow)
     if (hand == nullptr) {
         return;
     }
-    // The arrow's place on the screen, seen through its own canvas, then in the overlay.
+    // The arrow's place on the screen, seen through its own canvas, then in the overlay. The fingertip
+    // touches the arrow's lower edge from below, or, near the bottom of the screen, its upper edge from above
+    // (the hand turned half a turn).
     const Engine::Canvas* canvas = arrow.Owner().GetComponentInParent<Engine::Canvas>(true);
     Engine::Canvas* root = canvas != nullptr ? const_cast<Engine::Canvas*>(canvas)->RootCanvas() : nullptr;
     const Engine::Camera* camera = root != nullptr ? root->EventCamera() : nullptr;
     const Engine::RectTransform* rect = arrow.Owner().GetComponent<Engine::RectTransform>();
-    const Engine::Vector3 world = rect != nullptr ? rect->WorldCenter() : arrow.Position();
-    const Engine::Vector2 screen = Engine::RectPoints::WorldToScreenPoint(camera, world);
+    const Engine::Vector3 centre = rect != nullptr ? rect->WorldCenter() : arrow.Position();
     Engine::Vector3 point{0.0f};
-    if (OverlayPointOf(screen, point)) {
+    if (!OverlayPointOf(Engine::RectPoints::WorldToScreenPoint(camera, centre), point)) {
+        return;
+    }
+    hand->GetTransform().SetPosition(point);
+    const Engine::RectTransform* parent = hand->ParentRect();
+    const float parentHeight = parent != nullptr ? parent->GetRect().height : 0.0f;
+    const bool low = hand->GetTransform().LocalPosition().y < -parentHeight / 2.0f + HAND_FLIP_MARGIN;
+    hand->GetTransform().SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, low ? 180.0f : 0.0f));
+    if (rect == nullptr) {
+        return;
+    }
+    const std::array<Engine::Vector3, 4> corners = rect->WorldCorners(); // from the bottom left, clockwise
+    const Engine::Vector3 edge = low ? (corners[1] + corners[2]) * 0.5f : (corners[0] + corners[3]) * 0.5f;
+    if (OverlayPointOf(Engine::RectPoints::WorldToScreenPoint(camera, edge), point)) {
         hand->GetTransform().SetPosition(point);
     }
 }

@@ -58,6 +58,8 @@ public:
     static constexpr double TAP_DELAY = 1.0;
     static constexpr float HOLE_SCALE = 10.0f;
     static constexpr float HOLE_DURATION = 0.4f;
+    // A hand this close to the bottom (interface units) points down from above its target instead.
+    static constexpr float HAND_FLIP_MARGIN = 300.0f;
 
     struct UIPositions
     {
