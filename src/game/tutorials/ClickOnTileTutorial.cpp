@@ -8,6 +8,7 @@
 #include "game/managements/gameplay/dice/RiggedDice.h"
 #include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/ITutorialService.h"
+#include "game/tutorials/ShowAbilityCardsTutorial.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <utility>
@@ -34,6 +35,7 @@ void ClickOnTileTutorial::OnDiceThrowed()
     StopListening(EEventType::OnDiceThrowed);
     Listen<EEventType::OmResetRollButton, &ClickOnTileTutorial::OnLanded>(this);
     Listen<EEventType::OnShowHighlight, &ClickOnTileTutorial::OnShowHighlight>(this);
+    Listen<EEventType::OnChoosedCardShowed, &ClickOnTileTutorial::OnChoosedCardShowed>(this);
     SetDiceClickable(false);
 }
 
@@ -80,6 +82,15 @@ void ClickOnTileTutorial::OnTilesHighlighted(std::vector<ThrowedInformationStruc
     const Engine::Vector3 place = tile->GetTransform().Position();
     TutorialService->AddWorldHole(place, place, Engine::Vector2(HOLE_SIZE), {});
     TutorialService->ShowText(*this, {}, ETextPanelPosition::MiddleTop, false);
+}
+
+void ClickOnTileTutorial::OnChoosedCardShowed(UI::Screen::PerkScreen* screen)
+{
+    // A walk over the home tile stops for a card screen: the hole gives way to it, so the card can be chosen
+    // and the walk can end.
+    if (screen != nullptr && ShowAbilityCardsTutorial::OffersCards(*screen) && TutorialService != nullptr) {
+        TutorialService->HideTutorial();
+    }
 }
 
 void ClickOnTileTutorial::OnLanded()

@@ -3,8 +3,9 @@
 // list of OnTilesHighlighted, or the throw's own list when the dice have landed (OnShowHighlight) - a
 // 200 x 200 hole stands on the chosen tile with the pressing hand on it, under the step's text. The tile: the
 // first whose action tile is not a trap, else the first without an action tile, else the first there is.
-// The hero's landing (OmResetRollButton) completes the step; its end announces OnHighlightTutorialStarted
-// (false), makes the dice clickable again and closes the overlay.
+// A card screen met on the walk (the home tile) closes the hole, so that the card can be chosen and the walk
+// go on. The hero's landing (OmResetRollButton) completes the step; its end announces
+// OnHighlightTutorialStarted (false), makes the dice clickable again and closes the overlay.
 #pragma once
 
 #include "game/managements/gameplay/dice/ThrowedInformationStruct.h"
@@ -16,6 +17,10 @@ namespace Managements::Gameplay {
 class RiggedDice;
 class TileBase;
 } // namespace Managements::Gameplay
+
+namespace UI::Screen {
+class PerkScreen;
+} // namespace UI::Screen
 
 namespace Tutorials {
 
@@ -37,6 +42,7 @@ private:
     void OnDiceThrowed();
     void OnShowHighlight(Managements::Gameplay::RiggedDice* dice, std::int32_t sum);
     void OnTilesHighlighted(std::vector<Managements::Gameplay::ThrowedInformationStruct> tiles);
+    void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
     void OnLanded();
     void SetDiceClickable(bool clickable);
 };

@@ -3,6 +3,7 @@
 #include "game/common/enums/ECurrencyType.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
+#include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ITutorialService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/ui/screen/mainmenu/IMainMenuScreen.h"
@@ -58,8 +59,9 @@ void UpgradeTutorial::Check()
 {
     UI::Screen::MainMenu::IMainMenuScreen* menu =
         TutorialService != nullptr ? TutorialService->MainMenuScreen() : nullptr;
-    if (menu == nullptr || !menu->isEnabled()) {
-        return;
+    if (menu == nullptr || !menu->isEnabled() ||
+        (LevelService != nullptr && LevelService->IsGameplayScene())) {
+        return; // not in the menu (any more): nothing in this run
     }
     if (!CanBuyWeapon()) {
         Complete();
