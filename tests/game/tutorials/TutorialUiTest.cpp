@@ -18,6 +18,7 @@
 #include "game/templates/TutorialTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/tutorials/FirstTutorial.h"
+#include "game/tutorials/TutorialIndicator.h"
 #include "support/CoreTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,28 @@ TEST_F(TutorialUiTest, TheNewestOverlayReplacesAnOlderOne)
     TutorialUi& newer = Templates::TutorialTemplates::AddTutorialUi(world.GetWorld());
     EXPECT_EQ(TutorialUi::TUTORIAL_UI(), &newer);
     EXPECT_TRUE(overlay->IsDestroyed());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TutorialIndicatorTest, AnIndicatorGrowsInPlaceUnderItsTarget)
+{
+    Engine::Testing::CoreTestWorld world;
+    Templates::TutorialTemplates::Register(world.GetWorld());
+    TutorialUi& overlay = Templates::TutorialTemplates::AddTutorialUi(world.GetWorld());
+    auto* indicator = overlay.Owner().GetComponent<UI::Tutorial::TutorialIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    Engine::SceneObject& target = world.GetWorld().CreateObject("Target");
+    Engine::SceneObject* mark = indicator->AddIndicatorForObject(target, Engine::Vector3(0.0f, 2.0f, 0.0f));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetTransform().Parent(), &target.GetTransform());
+    EXPECT_EQ(mark->GetTransform().LocalPosition(), Engine::Vector3(0.0f, 2.0f, 0.0f));
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_FLOAT_EQ(mark->GetTransform().LocalScale().x, 10.0f);
+    world.Step(30);
+    EXPECT_NEAR(mark->GetTransform().LocalScale().x, 1.0f, 1e-4f) << "1 after 0.5 s";
 }
 
 } // namespace
