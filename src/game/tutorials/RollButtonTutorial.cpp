@@ -25,6 +25,7 @@ void RollButtonTutorial::Initialize(IServiceProvider* serviceProvider, RollReady
     _isInitialized = true;
     _rollReady = std::move(rollReady);
     if (serviceProvider != nullptr) {
+        _providerHold = serviceProvider->weak_from_this().lock();
         _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
         _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -111,6 +112,7 @@ void RollButtonTutorial::StopListening()
 void RollButtonTutorial::OnDestroy()
 {
     StopListening();
+    _providerHold.reset();
 }
 
 } // namespace UI::Tutorial

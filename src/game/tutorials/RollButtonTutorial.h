@@ -10,6 +10,7 @@
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class SceneObject;
@@ -68,6 +69,8 @@ private:
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    // Keeps the container (and so the bus above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Tutorial

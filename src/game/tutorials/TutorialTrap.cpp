@@ -17,6 +17,7 @@ void TutorialTrap::Initialize(IServiceProvider* serviceProvider)
     if (Engine::Preferences::Shared().HasKey(PREFERENCE_KEY) || serviceProvider == nullptr || _trapListened) {
         return;
     }
+    _providerHold = serviceProvider->weak_from_this().lock();
     _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr) {
@@ -70,6 +71,7 @@ void TutorialTrap::StopListening()
 void TutorialTrap::OnDestroy()
 {
     StopListening();
+    _providerHold.reset();
 }
 
 } // namespace Tutorials

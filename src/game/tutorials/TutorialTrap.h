@@ -9,6 +9,7 @@
 #include "game/managements/core/ISetuppable.h"
 #include "game/tutorials/TutorialText.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Services::Abstraction {
@@ -43,6 +44,8 @@ private:
     TutorialText _tutorialContext;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    // Keeps the container (and so the bus above) alive while this object lives, when it is shared.
+    std::shared_ptr<IServiceProvider> _providerHold;
     bool _trapListened = false;
     bool _rollListened = false;
 };

@@ -127,8 +127,9 @@ public:
             upgrade.bus);
     }
 
-    Engine::Testing::CoreTestWorld world;
+    // Before the world, so that the components of the world leave the bus before it goes.
     UpgradeTest::Services upgrade;
+    Engine::Testing::CoreTestWorld world;
     Voskari::TaskDomain::Core::TaskSystem& tasks =
         world.GetWorld().CreateObject("TaskSystem").AddComponent<Voskari::TaskDomain::Core::TaskSystem>();
     Engine::SceneObject& menuObject = world.GetWorld().CreateObject("Menu");
