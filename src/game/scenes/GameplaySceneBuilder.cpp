@@ -29,6 +29,7 @@
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/GameplayTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/gameplay/GameplayHudBuilder.h"
@@ -228,14 +229,17 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     loop.knifeParticle = std::string(Templates::HeroTemplates::KNIFE);
     turnLoop.AddComponent<Managements::Gameplay::GameManager>().SetSceneReferences(loop);
 
-    UI::Gameplay::GameplayHudBuilder::AddTo(*canvas.root, *canvas.rollButton);
+    UI::Gameplay::GameplayCanvas& hud = UI::Gameplay::GameplayHudBuilder::AddTo(*canvas.root, *canvas.rollButton);
+    // The idle roll hint of the first stage, and the one-time trap hint.
+    hud.SetRollButtonTutorial(&Templates::TutorialTemplates::AddRollHint(*canvas.root));
+    Engine::SceneObject& trapHint = Templates::TutorialTemplates::AddTrapHint(world);
 
     // Last on the list, so it hears each throw after everything that answers it.
     Engine::SceneObject& rollLog = world.CreateObject("RollLog");
     rollLog.AddComponent<Managements::Gameplay::RollLog>().SetBoard(&board);
 
     level.AddComponent<Managements::Core::LevelStartup>().SetSceneValues(
-        std::string(SCENE_NAME), {&environment, &raycastObject, enemyObject, &turnLoop, canvas.root, &rollLog}, {});
+        std::string(SCENE_NAME), {&environment, &raycastObject, enemyObject, &turnLoop, canvas.root, &trapHint, &rollLog}, {});
 }
 
 void GameplaySceneBuilder::Register(Engine::World& world)

@@ -17,6 +17,7 @@
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/UiTemplates.h"
 
 #include <string>
@@ -45,6 +46,9 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::MenuTemplates::Register(scene.GetWorld());
     // The mission guidance's pooled arrow and path.
     Templates::MissionTemplates::Register(scene.GetWorld());
+    // The tutorial overlay, kept across loads (it replaces the one an earlier first scene built), and its hole.
+    Templates::TutorialTemplates::Register(scene.GetWorld());
+    Templates::TutorialTemplates::AddTutorialUi(scene.GetWorld());
     // The splash, over everything until it ends (a copy built by a reload removes itself).
     Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));

@@ -31,6 +31,7 @@
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
+#include "game/services/core/TutorialService.h"
 #include "game/services/core/UserInterfaceService.h"
 #include "game/services/core/VibrationService.h"
 #include "game/systems/daily_reward/DailyRewardService.h"
@@ -39,6 +40,8 @@
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "game/systems/audio/AudioSystem.h"
+#include "game/tutorials/TutorialIndicator.h"
+#include "game/tutorials/TutorialUi.h"
 #include "game/ui/splash/SplashScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
@@ -147,7 +150,8 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 41 */ collection
         .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);
     /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
-    /* 43    ITutorialService -> TutorialService */
+    /* 43 */ collection.AddSingleton<Services::Abstraction::ITutorialService, Services::Core::TutorialService>(
+        nullptr);
     /* 44 */ collection.AddSingleton<Services::Abstraction::IPerkService, Services::Core::PerkService>(nullptr);
     /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
@@ -198,7 +202,18 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
         uiManager->Initialization(serviceProvider);
     }
 
-    // 4. The tutorial service, its indicator and overlay: with their pieces.
+    // 4. The tutorial service gets the first scene's overlay (the newest one) and its indicator, and starts the
+    //    chain.
+    if (auto* tutorials = GetService<Services::Abstraction::ITutorialService>(serviceProvider)) {
+        ::UI::Tutorial::TutorialUi* overlay = ::UI::Tutorial::TutorialUi::TUTORIAL_UI();
+        tutorials->SetTutorialIndicator(
+            overlay != nullptr ? overlay->Owner().GetComponent<::UI::Tutorial::TutorialIndicator>() : nullptr);
+        tutorials->SetTutorialUI(overlay);
+        if (overlay != nullptr) {
+            overlay->Initialize(serviceProvider);
+        }
+        tutorials->StartTutorial();
+    }
 
     // 5. The analytics and social-network clients.
     Quillon::Core::Internal::AnalyticsManager::InitializeGameAnalyticsAndFacebook();

@@ -14,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/ITutorialService.h"
+#include "game/tutorials/RollButtonTutorial.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "game/systems/localization/LocalizeText.h"
 #include "game/ui/gameplay/AttackHUD.h"
@@ -51,6 +53,11 @@ void GameplayCanvas::SetSceneReferences(const SceneReferences& references)
     _attackHUD = Engine::Ref<AttackHUD>(references.attackHUD);
     _perkVisualIndicator = Engine::Ref<UI::Screen::PerkVisualIndicator>(references.perkVisualIndicator);
     _perksAtoBUI = Engine::Ref<UI::Screen::PerksAtoBUI>(references.perksAtoBUI);
+}
+
+void GameplayCanvas::SetRollButtonTutorial(UI::Tutorial::RollButtonTutorial* rollButtonTutorial)
+{
+    _rollButtonTutorial = Engine::Ref<UI::Tutorial::RollButtonTutorial>(rollButtonTutorial);
 }
 
 Engine::RectTransform* GameplayCanvas::GetTransform(Common::Enums::EStatType stat) const
@@ -126,6 +133,19 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
     SetActive(_yourAttackingObject, false);
     SetActive(_enemyAttackingObject, false);
     SetRollVisualState();
+    auto* tutorials = serviceProvider != nullptr
+                          ? GetService<Services::Abstraction::ITutorialService>(serviceProvider)
+                          : nullptr;
+    if (Engine::Button* button = _rollButton.Get(); tutorials != nullptr && button != nullptr) {
+        tutorials->SetRollButton(&button->GetTransform());
+    }
+    if (UI::Tutorial::RollButtonTutorial* hint = _rollButtonTutorial.Get()) {
+        const Engine::Ref<GameplayCanvas> self(this);
+        hint->Initialize(serviceProvider, [self] {
+            const GameplayCanvas* canvas = self.Get();
+            return canvas != nullptr && canvas->IsRollButtonShown() && canvas->IsRollButtonInteractable();
+        });
+    }
 }
 
 // ---- roll button ----

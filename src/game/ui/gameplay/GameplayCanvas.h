@@ -20,6 +20,8 @@
 // or a heal to the same health). UpdateMaxHealth (m > 0) keeps the shown current number and writes it
 // over the new maximum, without the pop. UpdatePlayerStat (attack, ...) refreshes the attack total with
 // its update effect.
+// Tutorials: Initialize hands the tutorial service the roll button and starts the idle roll hint (when the
+// scene gave one), which counts only while the roll button is shown and can be pressed.
 // Subscriptions and tweens end with this component; services are borrowed from the container.
 #pragma once
 
@@ -47,6 +49,10 @@ class SceneObject;
 namespace Services::Abstraction {
 class IHeroService;
 } // namespace Services::Abstraction
+
+namespace UI::Tutorial {
+class RollButtonTutorial;
+} // namespace UI::Tutorial
 
 namespace System::Audio {
 class IAudioEffect;
@@ -103,6 +109,8 @@ public:
         UI::Screen::PerksAtoBUI* perksAtoBUI = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references);
+    // Scene set-up: the idle roll hint (optional).
+    void SetRollButtonTutorial(UI::Tutorial::RollButtonTutorial* rollButtonTutorial);
 
     void Initialize(IServiceProvider* serviceProvider) override;
     void Setup() override {}
@@ -166,6 +174,7 @@ private:
     Engine::Ref<UI::Screen::PerkVisualIndicator> _perkVisualIndicator;
     Engine::Ref<UI::Screen::PerksAtoBUI> _perksAtoBUI;
     Engine::Ref<Managements::Gameplay::Enemy::EnemyManager> _enemyManager;
+    Engine::Ref<UI::Tutorial::RollButtonTutorial> _rollButtonTutorial;
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;

@@ -116,7 +116,9 @@ void UpgradeItemPopup::UpdateUI()
 
     const Services::Abstraction::HeroUpgradeNextLevelInfo next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
     if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.Price);
+        // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the coins
+        // up to what is announced).
+        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.IsMaxLevel ? 0 : next.Price);
     }
 
     const HeroUpgradeLevel* record = FindLevel(item.Levels, current);
