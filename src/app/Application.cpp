@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
+#include "game/managements/core/DeveloperStage.h"
 
 #include <atomic>
 #include <csignal>
@@ -100,6 +101,9 @@ int Run(const Options& options)
     }
 
     Engine::Random::Shared().Seed(seed);
+    if (options.stage) {
+        Managements::Core::DeveloperStage::Request(*options.stage);
+    }
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

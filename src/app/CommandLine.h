@@ -7,6 +7,8 @@
 //   --data-dir DIR    the persistent data folder (log, preferences, saves)
 //   --script FILE     scripted input for a headless run (see HeadlessScript.h)
 //   --screenshot FILE after the frames, write the window's picture to FILE as a PNG (not with --headless)
+//   --stage N         developer shortcut: the data folder's progress is raised to N - 1 stages passed, so
+//                     the menu's Play starts stage N (1 to 2^31-1; see DeveloperStage.h)
 //   --help            this list
 // Bad arguments print a message naming the problem (quoting at most a short, escaped excerpt of the
 // value) and give the exit code 2.
@@ -26,6 +28,7 @@ struct Options
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    std::optional<std::int32_t> stage;
 };
 
 struct ParseOutcome
