@@ -13,6 +13,7 @@
 #include "engine/text/Excerpt.h"
 #include "engine/time/WallClock.h"
 #include "game/systems/daily_reward/RoundTripDate.h"
+#include "game/managements/core/DeveloperStage.h"
 
 #include <atomic>
 #include <chrono>
@@ -170,6 +171,9 @@ int Run(const Options& options)
     if (auto* notifications = dynamic_cast<Engine::Device::StandInNotificationCentre*>(
             &Engine::Device::NotificationCentre::Current())) {
         notifications->SetRecording(true);
+    }
+    if (options.stage) {
+        Managements::Core::DeveloperStage::Request(*options.stage);
     }
 
     std::signal(SIGINT, OnInterrupt);

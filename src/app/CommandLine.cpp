@@ -47,6 +47,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     std::string script;
     std::string screenshot;
     std::string clock;
+    std::string stage;
 
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 0.02 s frames");
     // The numbers are read here rather than by the parser, which would wrap a negative seed and clamp a
@@ -67,6 +68,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     auto* clockOption =
         app.add_option("--clock", clock, "Start the date and time at this UTC instant (2027-01-05T10:00:00Z)")
             ->type_name("TIME");
+
+    auto* stageOption =
+        app.add_option("--stage", stage,
+                       "Developer shortcut: count the stages before N as passed, so that Play starts stage N")
+            ->type_name("N");
 
     try {
         app.parse(argc, argv);
@@ -97,6 +103,18 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
             return ParseOutcome{std::nullopt, 2};
         }
         options.seed = *parsed;
+    }
+    if (stageOption->count() > 0) {
+        const auto parsed = ParseWholeNumber("--stage", stage, std::numeric_limits<std::int32_t>::max(),
+                                             "a stage number");
+        if (!parsed) {
+            return ParseOutcome{std::nullopt, 2};
+        }
+        if (*parsed == 0) {
+            std::fprintf(stderr, "--stage: stages are numbered from 1\n");
+            return ParseOutcome{std::nullopt, 2};
+        }
+        options.stage = static_cast<std::int32_t>(*parsed);
     }
     if (dataOption->count() > 0) {
         options.dataDir = dataDir;

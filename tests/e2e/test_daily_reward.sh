@@ -39,7 +39,7 @@ fail() {
 
 run() {
     local script="$1" clock="$2" out="$3"
-    if ! "$exe" --headless --seed 5 --clock "$clock" --script "$script" --data-dir "$save" >"$out" 2>&1; then
+    if ! "$exe" --headless --seed 5 --stage 1 --clock "$clock" --script "$script" --data-dir "$save" >"$out" 2>&1; then
         echo "morvessa exited with an error:"
         cat "$out"
         exit 1

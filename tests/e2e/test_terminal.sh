@@ -27,7 +27,8 @@ fail() {
     echo "terminal fps now"
     echo "step 20"
 } >"$script"
-"$exe" --headless --data-dir "$data" --script "$script" >"$log" 2>&1 || fail "the terminal script failed:"
+# --stage 1: the tutorial behind the player, so the menu shows.
+"$exe" --headless --stage 1 --data-dir "$data" --script "$script" >"$log" 2>&1 || fail "the terminal script failed:"
 grep -q "Terminal: FPS -> Method fps has been invoked!" "$log" || fail "FPS did not run:"
 grep -q "Terminal: coins 250 -> Method coins : 250 has been invoked!" "$log" || fail "coins did not run:"
 grep -q 'Method coins failed: "-3" is not a whole number from 1 to 1000000' "$log" || fail "a bad amount was not refused:"

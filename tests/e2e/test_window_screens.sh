@@ -104,7 +104,8 @@ EOF2
 play() {
     local run="$1" name="$2"
     shift 2
-    if ! MORVESSA_ASSET_DIR="$data/$name" "$@" --seed 7 --script "$data/$name.script" --data-dir "$data/$run" \
+    # --stage 1: a player who has been through the tutorial meets stage 1 from the menu.
+    if ! MORVESSA_ASSET_DIR="$data/$name" "$@" --seed 7 --stage 1 --script "$data/$name.script" --data-dir "$data/$run" \
         >"$data/$run.out" 2>&1; then
         fail "the $run run did not exit 0: $(tail -n 5 "$data/$run.out")"
     fi

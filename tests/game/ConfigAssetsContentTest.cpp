@@ -24,6 +24,7 @@
 #include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 #include "game/services/data/hero_upgrade/HeroUpgradeConfig.h"
+#include "game/services/data/CurrencyDataModel.h"
 #include "game/managements/gameplay/enemy/EnemySpriteCollection.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
@@ -297,7 +298,7 @@ TEST_F(ConfigAssetsContentTest, StageSheetAndEnvironmentsHoldPlayableRisingStage
 // The hero's base stats are the level-0 rows of the upgrade sheet: every item starts at level 0 (offered
 // from the first stage), its levels run 0, 1, 2 ... without a gap, at least 10 levels above 0, prices
 // rise with the level and bonuses never fall; there is an attack item whose level 0 deals damage and a
-// health item.
+// health item; the weapon's first level is bought with what the first stage pays.
 TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZero)
 {
     Tabulor::Generated::EquipmentlevelupdataCollection sheet;
@@ -351,9 +352,30 @@ TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZe
     }
     EXPECT_TRUE(attackDealsDamage) << file << ": no attack item whose level 0 gives attack (the hero would deal 0)";
     EXPECT_TRUE(healthItem) << file << ": no health item";
-    // The upgrade tutorial points at the weapon: it must be there and buyable from the start.
+    // The upgrade tutorial points at the weapon: it must be there and buyable from the start, with what a new
+    // player holds once the first stage is won (the first coins, its enemies' coins and its reward).
     ASSERT_TRUE(items.contains("weapon")) << file << ": no \"weapon\" item";
     EXPECT_LE(items["weapon"].front().second->minstage, 1) << file << ": the weapon's first level waits past stage 1";
+    Tabulor::Generated::StagedataCollection stages;
+    ASSERT_TRUE(stages.Load(Tabulor::Generated::StagedataCollection::ASSET_NAME));
+    std::int64_t firstStagePays = Services::Data::Economy::CurrencyDataModel::FIRST_LAUNCH_COINS;
+    for (const auto& row : stages.Items()) {
+        if (row.stage == 0) {
+            firstStagePays += row.coinreward;
+        }
+    }
+    const auto firstStage = std::find_if(stages.Items().begin(), stages.Items().end(),
+                                         [](const auto& row) { return row.stage == 0; });
+    ASSERT_NE(firstStage, stages.Items().end()) << "tables/StagedataCollection.json: no stage 0";
+    firstStagePays += firstStage->stagereward;
+    for (const auto& [index, row] : items["weapon"]) {
+        if (row->level == 1) {
+            EXPECT_LE(row->price, firstStagePays)
+                << fmt::format("{0} row {1} (weapon level 1): costs more than the {2} coins a new player holds "
+                               "after the first stage",
+                               file, index, firstStagePays);
+        }
+    }
 
     // The looks asset names only items and levels the sheet has (anything else is silently dropped).
     const std::string looksFile = "data/HeroUpgradeConfig.json";

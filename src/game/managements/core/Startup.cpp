@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/core/DeveloperTerminal.h"
+#include "game/managements/core/DeveloperStage.h"
 #include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
@@ -227,6 +228,11 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
 
     // 7.
     _isStarted = true;
+
+    // A developer's --stage, before the menu reads the stages passed.
+    if (auto* waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider)) {
+        DeveloperStage::ApplyOnce(*waveService, GetService<Services::Abstraction::ITutorialService>(serviceProvider));
+    }
 
     // 8. The startup event; the level manager shows the main menu on it.
     if (auto* events = GetService<Event::Abstraction::IEvent>(serviceProvider)) {
