@@ -114,9 +114,6 @@ public:
     bool IsEnemyTurn() const { return _isEnemyTurn; }
     bool IsLastOne() const { return _isLastOne; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     using IEvent = Voskari::EventDomain::Abstraction::IEvent;
 
@@ -144,7 +141,6 @@ private:
     Enemy::EnemyController* ReadyEnemy() const;
     float BonusMultiplier() const;
     void PlayGameplay(int sound);
-    void StopListening();
 
     Engine::Ref<MainBoard> _mainBoard;
     Engine::Ref<DiceManager> _diceManager;
@@ -166,13 +162,10 @@ private:
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     std::unique_ptr<ActionResolver> _actionResolver;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Ref<IHero> _hero;
     bool _isEnemyTurn = false;
     bool _isLastOne = false;
-    bool _listening = false;
     std::int32_t _shotTotal = 0;
     std::int32_t _perkArrowDamage = 0;
 };

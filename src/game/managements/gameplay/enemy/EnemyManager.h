@@ -93,9 +93,6 @@ public:
     bool IsEnemyDied() const { return _isEnemyDead; }
     std::int32_t AttackBase() const;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnEnemyArrived();
     void OnEnemyDie();
@@ -117,7 +114,6 @@ private:
     // The chosen stage's rows; null when it has none.
     const std::vector<Tabulor::Generated::StagedataRow>* StageRows() const;
     EnemyController* LiveEnemy() const;
-    void StopListening();
 
     std::string _enemyTemplate;
     Engine::Ref<Engine::SplineContainer> _splineContainer;
@@ -135,8 +131,6 @@ private:
     Services::Abstraction::IWaveService* _waveService = nullptr;
     IGameAnalyticService* _analytics = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;

@@ -83,7 +83,6 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
@@ -105,7 +104,6 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &Hero::OnMaxHealthUpdated>(bus, this);
         EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth, &Hero::OnRegenerateHealth>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &Hero::OnPairTasRewardGained>(bus, this);
-        _listening = true;
     }
     if (_heroService != nullptr) {
         _heroService->RegisterHero(this);
@@ -840,16 +838,6 @@ void Hero::OnPressPlayButton()
     EventExtension::RemoveEventListener<EEventType::RegeneratePlayerHealth>(bus, this, &Hero::OnRegenerateHealth);
 }
 
-void Hero::StopListening()
-{
-    if (!_listening || _event == nullptr) {
-        return;
-    }
-    _listening = false;
-    OnPressPlayButton();
-    EventExtension::RemoveEventListener<EEventType::OnPaidForRevive>(*_event, this, &Hero::RevivePlayer);
-}
-
 void Hero::DoDestroy()
 {
     Engine::Destroy(&Owner());
@@ -857,7 +845,6 @@ void Hero::DoDestroy()
 
 void Hero::OnDestroy()
 {
-    StopListening();
     _walk.Kill();
     if (HealthController* health = _healthController.Get()) {
         health->RemoveOnDie(HealthController::DieCallback(this, &Hero::OnPlayerDie));

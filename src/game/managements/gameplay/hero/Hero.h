@@ -175,7 +175,6 @@ private:
     void CheckAndRestoreHaloArmor();
     Engine::SceneObject* SpawnHalo();
     void PlayGameplay(int sound);
-    void StopListening();
     bool ConsumeHaloCharge();
     float BonusMultiplier() const;
 
@@ -205,7 +204,6 @@ private:
     Engine::Ref<Engine::SceneObject> _haloArmorObject;
     bool _suppressHaloRestoreThisLife = false;
     bool _isInitialized = false;
-    bool _listening = false;
     std::int32_t _currentTileIndex = 0;
     ETileType currentTileType = ETileType::Blank;
     float _shootDuration = SHORT_SHOT_SECONDS;
@@ -222,8 +220,6 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace Managements::Gameplay
