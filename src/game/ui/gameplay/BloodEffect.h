@@ -49,8 +49,6 @@ private:
     Engine::Ref<Engine::Image> _image;
     Engine::Sequence _sequence;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Gameplay

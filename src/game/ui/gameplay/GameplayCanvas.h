@@ -134,7 +134,6 @@ private:
     void PlayHealPop();
     std::int32_t MaxHealth() const;
     static void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
-    void StopListening();
 
     Engine::Ref<Engine::Button> _rollButton;
     Engine::Ref<Engine::CanvasGroup> _rollButtonGroup;
@@ -155,8 +154,6 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Tween _fillTween;
     Engine::Sequence _popSequence;
