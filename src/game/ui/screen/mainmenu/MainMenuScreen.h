@@ -160,8 +160,6 @@ private:
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     std::vector<Services::Data::Meta::AreaData> _areaDatas;
     std::vector<Engine::Ref<AreaItemUI>> _areas;

@@ -62,15 +62,11 @@ public:
     Engine::SceneObject* Icon(Common::Enums::EPerkType perk) const;
     Engine::Label* DoubleShotCounter() const { return _doubleShotCounter.Get(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void HideAll();
     void OnActivateHaloArmor(std::int32_t charges);
     void OnDeactivateHaloArmor();
     void OnHealthChanged(std::int32_t value);
-    void StopListening();
 
     Engine::Ref<Engine::SceneObject> _unseenArrowStage;
     Engine::Ref<Engine::SceneObject> _doubleShootStage;
@@ -82,7 +78,6 @@ private:
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    std::shared_ptr<IServiceProvider> _providerHold;
     bool _listening = false;
 };
 

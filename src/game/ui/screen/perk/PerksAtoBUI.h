@@ -70,9 +70,6 @@ public:
     // Flights under way.
     int ActiveFlights() const { return _activeFlights; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnPerkAbilityChoosed(Common::Enums::EPerkType perk);
     Engine::Routine FlyPerkNextFrame(Common::Enums::EPerkType perk);
@@ -80,7 +77,6 @@ private:
     void OnDoubleRewardGained(Common::Enums::EStatType stat);
     AtoBItemUI* SpawnItem();
     void OnStatArrived(Common::Enums::EStatType stat);
-    void StopListening();
 
     std::string _atoBItemTemplate;
     Engine::Ref<Engine::SceneObject> _screenCentre;
@@ -92,7 +88,6 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen
