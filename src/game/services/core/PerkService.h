@@ -16,6 +16,7 @@
 // The random source is the shared seeded generator unless a test sets another. Main thread only.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/random/Random.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IPerkService.h"
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace Services::Core {
 
@@ -49,7 +51,6 @@ public:
 
     PerkService(Abstraction::IWaveService* waveService, IEvent* eventController,
                 Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect);
-    ~PerkService() override;
     PerkService(const PerkService&) = delete;
     PerkService& operator=(const PerkService&) = delete;
 
@@ -141,6 +142,8 @@ private:
     bool _hpRegenEnabledFirstTime = true;
     float _currentBonusAttackMultiplier = 1.0f;
     bool _preventBreakIce = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    std::vector<Engine::Connection> _connections;
 
     MORVESSA_CONSTRUCT(Abstraction::IWaveService, IEvent, Abstraction::IHeroService, System::Audio::IAudioEffect);
     MORVESSA_INIT(Initialization);
