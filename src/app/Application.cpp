@@ -28,6 +28,15 @@ constexpr std::uint64_t kHeadlessSeed = 1;
 
 std::atomic<bool> gInterrupted{false};
 
+// Lets go of the game's container when it goes.
+struct ContainerRelease
+{
+    ContainerRelease() = default;
+    ContainerRelease(const ContainerRelease&) = delete;
+    ContainerRelease& operator=(const ContainerRelease&) = delete;
+    ~ContainerRelease() { ReleaseGame(); }
+};
+
 extern "C" void OnInterrupt(int)
 {
     gInterrupted.store(true);
@@ -106,6 +115,9 @@ int Run(const Options& options)
 
     int exitCode = 0;
     {
+        // Made before the world and so gone after it: the game's container (the services every component was
+        // given) outlives every component, and the world's last hooks still reach what they were given.
+        const ContainerRelease container;
         Engine::World world;
         world.MakeCurrent();
         RegisterScenes(world);
@@ -115,7 +127,6 @@ int Run(const Options& options)
             Engine::Log::InfoF("Seed {0}", seed);
             exitCode = RunInWindow(world, options, [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
-            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }
@@ -143,14 +154,13 @@ int Run(const Options& options)
                 RunFrames(backend, world);
             }
             world.Shutdown();
-            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }
             Engine::Log::InfoF("Morvessa stops after {0} frames", backend.FramesRun());
         }
     }
-    // What the world's last hooks changed is flushed too.
+    // What the world's last hooks and the container's services changed is flushed too.
     if (auto saved = preferences.Save(); !saved) {
         Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
     }
