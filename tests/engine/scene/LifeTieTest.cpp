@@ -38,11 +38,12 @@ TEST(LifeTie, EndsWhenTheDestroyIsAskedBeforeAnyHookAndOnlyOnce)
     EXPECT_TRUE(Object::TieToLife(recorder.Id(), &gSource, 1, Writing(source, journal, "twice")));
     EXPECT_TRUE(Object::IsTied(recorder.Id(), &gSource, 1));
 
+    const ObjectId id = recorder.Id();
     Destroy(&recorder);
     journal.Add("asked");
+    EXPECT_FALSE(Object::IsTied(id, &gSource, 1));
     test.GetWorld().Step(0.02);
     EXPECT_THAT(journal.lines, ElementsAre("end 1", "end 2", "asked", "a.OnDisable", "a.OnDestroy"));
-    EXPECT_FALSE(Object::IsTied(recorder.Id(), &gSource, 1));
 }
 
 TEST(LifeTie, UntiedDeadOwnerAndGoneSourceEndNothing)

@@ -233,12 +233,13 @@ TEST_F(TaskSystemTest, AnActionWhoseTargetWasDestroyedIsSkippedThenUnregistered)
 
     // Destroyed by an action of the running pass: skipped in it, unregistered when it has called the rest.
     Ticker& doomed = world.CreateObject("Doomed").AddComponent<Ticker>();
-    tasks.RegisterUpdateTask(Action([&] { Engine::Destroy(&doomed.Owner()); }));
-    tasks.RegisterUpdateTask(Action(&doomed, &Ticker::Tick));
+    int doomedTicks = 0;
+    tasks.RegisterUpdateTask(Action::Bound(&doomed, [&doomed] { Engine::Destroy(&doomed.Owner()); }));
+    tasks.RegisterUpdateTask(Action::Bound(&doomed, [&doomedTicks] { ++doomedTicks; }));
     const int before = tasks.UpdateCount();
     Frame();
-    EXPECT_EQ(doomed.ticks, 0);
-    EXPECT_EQ(tasks.UpdateCount(), before - 1);
+    EXPECT_EQ(doomedTicks, 0);
+    EXPECT_EQ(tasks.UpdateCount(), before - 2);
 
     // The late and fixed lists prune the same way.
     Ticker& other = world.CreateObject("Other").AddComponent<Ticker>();

@@ -6,7 +6,6 @@
 #include "engine/delegate/Connection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/common/extensions/EventExtension.h"
 #include "support/CoreTestWorld.h"
 #include "voskari/event_system/core/EventSystem.h"
 #include "voskari/task_system/core/TaskSystem.h"
@@ -20,8 +19,9 @@
 
 namespace {
 
-using Common::Extensions::EEventType;
-using Common::Extensions::EventExtension;
+// Two ids of the bus: one without values, one with a text.
+constexpr int kStun = 7;
+constexpr int kLevelStarted = 8;
 using Voskari::EventDomain::Core::EventSystem;
 using Voskari::TaskDomain::Core::TaskSystem;
 using Action = Engine::Delegate<void()>;
@@ -49,8 +49,8 @@ public:
     void Subscribe(EventSystem& bus, TaskSystem& tasks)
     {
         _bus = &bus;
-        EventExtension::ListenToEvent<EEventType::StunEnemy, &Listener::OnStun>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &Listener::OnLevelStarted>(bus, this);
+        bus.ListenToEvent(kStun, Action::Method<&Listener::OnStun>(this));
+        bus.ListenToEvent(kLevelStarted, Engine::Delegate<void(std::string)>(this, &Listener::OnLevelStarted));
         tasks.RegisterUpdateTask(Action(this, &Listener::OnTick));
     }
     void StartDelays(TaskSystem& tasks)
@@ -69,12 +69,12 @@ public:
         Engine::SceneObject& coin = GetWorld().CreateObject("Coin", &GetTransform());
         Engine::Tweens::Move(coin.GetTransform(), {0.0f, 5.0f, 0.0f}, 0.3f).OnComplete([this] {
             Write("landed");
-            EventExtension::BroadcastEvent<EEventType::StunEnemy>(*_bus);
+            _bus->BroadcastEvent(kStun);
         });
     }
 
     void OnStun() { Write("stun"); }
-    void OnLevelStarted(const std::string& name) { Write("level " + name); }
+    void OnLevelStarted(std::string name) { Write("level " + name); }
     void OnTick() { Write("tick"); }
     void OnNextFrame() { Write("next frame"); }
 
@@ -97,7 +97,7 @@ class Service
 public:
     Service(Journal& journal, EventSystem& bus) : _journal(journal)
     {
-        _stun = EventExtension::Connect<EEventType::StunEnemy>(bus, [this] { _journal.Add("service:stun"); });
+        _stun = bus.Connect(kStun, Action([this] { _journal.Add("service:stun"); }));
     }
 
 private:
@@ -136,8 +136,8 @@ struct LifetimeWorld
     {
         for (int frame = 0; frame < 30; ++frame) {
             if (bus != nullptr) {
-                EventExtension::BroadcastEvent<EEventType::StunEnemy>(*bus);
-                EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(*bus, std::string("Level 1"));
+                bus->BroadcastEvent(kStun);
+                bus->BroadcastEvent(kLevelStarted, std::string("Level 1"));
             }
             test.GetWorld().Step(0.02);
         }
@@ -170,7 +170,7 @@ TEST_P(LifetimeTable, NothingIsCalledAfterItsOwnerIsGone)
     EXPECT_TRUE(std::any_of(world.journal.lines.rbegin(), world.journal.lines.rend(),
                             [](const std::string& line) { return line == "keeper:tick"; }));
     if (world.bus != nullptr) {
-        EXPECT_LE(world.bus->EventMessenger().ListenerCount(static_cast<int>(EEventType::StunEnemy)), 1u)
+        EXPECT_LE(world.bus->EventMessenger().ListenerCount(kStun), 1u)
             << "only the keeper's handler stays";
     }
 }
@@ -185,11 +185,11 @@ const LifetimeCase kLifetimeCases[] = {
              Engine::Destroy(&doomed->Owner());
              w.Gone("doomed");
          });
-         w.bus->ListenToEvent(static_cast<int>(EEventType::StunEnemy), destroyer);
+         w.bus->ListenToEvent(kStun, destroyer);
          doomed = &w.Add("doomed");
-         EventExtension::BroadcastEvent<EEventType::StunEnemy>(*w.bus);
+         w.bus->BroadcastEvent(kStun);
          // Ending a subscription early stays possible.
-         w.bus->RemoveEventListener(static_cast<int>(EEventType::StunEnemy), destroyer);
+         w.bus->RemoveEventListener(kStun, destroyer);
          return std::vector<std::string>{"doomed"};
      }},
     {"DestroyedDuringItsOwnDelay",
@@ -229,7 +229,7 @@ const LifetimeCase kLifetimeCases[] = {
      [](LifetimeWorld& w) {
          w.Add("keeper");
          auto service = std::make_unique<Service>(w.journal, *w.bus);
-         EventExtension::BroadcastEvent<EEventType::StunEnemy>(*w.bus);
+         w.bus->BroadcastEvent(kStun);
          service.reset();
          w.Gone("service");
          return std::vector<std::string>{"service"};
