@@ -31,6 +31,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ActionResolver.h"
@@ -40,30 +41,10 @@
 #include <string>
 #include <vector>
 
-class IGameAnalyticService;
-
 namespace Engine {
 class SceneObject;
 class Transform;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-class ILevelService;
-class IPerkService;
-class IWaveService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

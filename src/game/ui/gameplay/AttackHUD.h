@@ -17,6 +17,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <memory>
@@ -27,18 +28,6 @@ namespace Engine {
 class Label;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Gameplay {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <memory>
@@ -19,10 +20,6 @@ class CanvasGroup;
 class Image;
 struct Color;
 } // namespace Engine
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Gameplay {
 

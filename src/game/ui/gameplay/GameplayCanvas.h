@@ -24,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/core/ISetuppable.h"
 
@@ -40,22 +41,6 @@ class Label;
 class RectTransform;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::UIDomain::Abstraction {
-class IScreenStack;
-} // namespace Voskari::UIDomain::Abstraction
 
 namespace UI::Screen {
 class PerksAtoBUI;

@@ -37,6 +37,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ETileType.h"
@@ -45,34 +46,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-class IGameAnalyticService;
-
-namespace Services::Abstraction {
-class IHeroService;
-class IPerkService;
-class IWaveService;
-class ILevelService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
-
-namespace Voskari::UIDomain::Abstraction {
-class IScreenStack;
-} // namespace Voskari::UIDomain::Abstraction
 
 namespace Managements::Gameplay {
 

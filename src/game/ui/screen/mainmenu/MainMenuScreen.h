@@ -32,6 +32,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/mainmenu/AreaItemUI.h"
 #include "game/ui/screen/mainmenu/IMainMenuScreen.h"
@@ -46,24 +47,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Services::Abstraction {
-class IWaveService;
-class ITutorialService;
-class IHeroUpgradeService;
-class ILevelService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::PoolDomain::Abstraction {
-class IPool;
-} // namespace Voskari::PoolDomain::Abstraction
 
 namespace UI::Screen::TopBar {
 class HUD;

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EPerkType.h"
 #include "game/managements/core/ISetuppable.h"
 
@@ -24,14 +25,6 @@ class Label;
 class RectTransform;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IPerkService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen {
 

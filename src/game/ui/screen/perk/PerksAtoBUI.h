@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EPerkType.h"
 #include "game/common/enums/EStatType.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
@@ -34,15 +35,6 @@ class RectTransform;
 class SceneObject;
 class Transform;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-class IPerkService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen {
 
