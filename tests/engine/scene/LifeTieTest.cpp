@@ -110,4 +110,29 @@ TEST(Connection, EndsOnceWhenDisconnectedReassignedOrGone)
     EXPECT_THAT(journal.lines, ElementsAre("scoped", "first", "second"));
 }
 
+TEST(Connection, SceneLoadedListenerEndsWithItsConnectionAndOutlivesNoWorld)
+{
+    Journal journal;
+    Connection outlives;
+    {
+        Testing::CoreTestWorld test;
+        World& world = test.GetWorld();
+        world.RegisterScene("s", [](Scene&) {});
+        {
+            Connection scoped = world.ConnectSceneLoaded(
+                Delegate<void(Scene&)>([&journal](Scene& scene) { journal.Add("scoped " + scene.Name()); }));
+            outlives = world.ConnectSceneLoaded(
+                Delegate<void(Scene&)>([&journal](Scene& scene) { journal.Add("outlives " + scene.Name()); }));
+            world.LoadScene("s");
+            world.Step(0.02);
+            world.Step(0.02);
+        }
+        world.LoadScene("s");
+        world.Step(0.02);
+        world.Step(0.02);
+    }
+    outlives.Disconnect(); // the world has gone: nothing to end
+    EXPECT_THAT(journal.lines, ElementsAre("scoped s", "outlives s", "outlives s"));
+}
+
 } // namespace
