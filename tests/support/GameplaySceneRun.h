@@ -36,7 +36,8 @@ public:
         if (templates == TemplateSet::Battle)
             ::Templates::BattleTemplates::Register(*_world);
         Scenes::GameplaySceneBuilder::Register(*_world);
-        _world->LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME), Engine::LoadSceneMode::Single);
+        _world->LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME),
+                          Engine::LoadSceneMode::Single);
         _backend.StepFrame();
         Engine::Scene* scene = _world->FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME);
         _level = scene != nullptr && !scene->RootObjects().empty()

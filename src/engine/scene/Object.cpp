@@ -204,9 +204,8 @@ bool Object::IsTied(ObjectId owner, const void* source, std::uint64_t key)
     if (found == table.owners.end() || found->second.generation != owner.generation)
         return false;
     const auto& ties = found->second.ties;
-    return std::any_of(ties.begin(), ties.end(), [&](const TieTable::Tie& tie) {
-        return tie.source == source && tie.key == key;
-    });
+    return std::any_of(ties.begin(), ties.end(),
+                       [&](const TieTable::Tie& tie) { return tie.source == source && tie.key == key; });
 }
 
 } // namespace Engine

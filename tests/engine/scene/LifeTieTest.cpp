@@ -121,8 +121,8 @@ TEST(Connection, SceneLoadedListenerEndsWithItsConnectionAndOutlivesNoWorld)
         {
             Connection scoped = world.ConnectSceneLoaded(
                 Delegate<void(Scene&)>([&journal](Scene& scene) { journal.Add("scoped " + scene.Name()); }));
-            outlives = world.ConnectSceneLoaded(
-                Delegate<void(Scene&)>([&journal](Scene& scene) { journal.Add("outlives " + scene.Name()); }));
+            outlives = world.ConnectSceneLoaded(Delegate<void(Scene&)>(
+                [&journal](Scene& scene) { journal.Add("outlives " + scene.Name()); }));
             world.LoadScene("s");
             world.Step(0.02);
             world.Step(0.02);

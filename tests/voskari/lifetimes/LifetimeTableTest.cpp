@@ -50,7 +50,8 @@ public:
     {
         _bus = &bus;
         bus.ListenToEvent(kStun, Action::Method<&Listener::OnStun>(this));
-        bus.ListenToEvent(kLevelStarted, Engine::Delegate<void(std::string)>(this, &Listener::OnLevelStarted));
+        bus.ListenToEvent(kLevelStarted,
+                          Engine::Delegate<void(std::string)>(this, &Listener::OnLevelStarted));
         tasks.RegisterUpdateTask(Action(this, &Listener::OnTick));
     }
     void StartDelays(TaskSystem& tasks)
@@ -170,8 +171,7 @@ TEST_P(LifetimeTable, NothingIsCalledAfterItsOwnerIsGone)
     EXPECT_TRUE(std::any_of(world.journal.lines.rbegin(), world.journal.lines.rend(),
                             [](const std::string& line) { return line == "keeper:tick"; }));
     if (world.bus != nullptr) {
-        EXPECT_LE(world.bus->EventMessenger().ListenerCount(kStun), 1u)
-            << "only the keeper's handler stays";
+        EXPECT_LE(world.bus->EventMessenger().ListenerCount(kStun), 1u) << "only the keeper's handler stays";
     }
 }
 
