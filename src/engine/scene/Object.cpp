@@ -97,7 +97,8 @@ struct TieTable
     std::mutex mutex;
     std::unordered_map<std::uint32_t, Ties> owners;
 
-    // The owner's ties, dropping (without ending) those of an earlier object in the same slot.
+    // The owner's ties, dropping (without ending) those of an earlier object in the same slot and those
+    // whose source has gone (a new source may since have been made at its address).
     std::vector<Tie>& For(ObjectId owner)
     {
         Ties& entry = owners[owner.index];
@@ -107,6 +108,7 @@ struct TieTable
             entry.ties.clear();
             entry.generation = owner.generation;
         }
+        std::erase_if(entry.ties, [](const Tie& tie) { return !tie.connection.IsConnected(); });
         return entry.ties;
     }
 
@@ -204,8 +206,9 @@ bool Object::IsTied(ObjectId owner, const void* source, std::uint64_t key)
     if (found == table.owners.end() || found->second.generation != owner.generation)
         return false;
     const auto& ties = found->second.ties;
-    return std::any_of(ties.begin(), ties.end(),
-                       [&](const TieTable::Tie& tie) { return tie.source == source && tie.key == key; });
+    return std::any_of(ties.begin(), ties.end(), [&](const TieTable::Tie& tie) {
+        return tie.source == source && tie.key == key && tie.connection.IsConnected();
+    });
 }
 
 } // namespace Engine

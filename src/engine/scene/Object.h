@@ -73,7 +73,7 @@ public:
     static bool TieToLife(ObjectId owner, const void* source, std::uint64_t key, Connection connection);
     // Drops the tie of (source, key) without ending it (the subscription ended some other way).
     static void Untie(ObjectId owner, const void* source, std::uint64_t key);
-    // Whether owner holds a tie of (source, key).
+    // Whether owner holds a tie of (source, key) whose source still lives.
     static bool IsTied(ObjectId owner, const void* source, std::uint64_t key);
 
 protected:

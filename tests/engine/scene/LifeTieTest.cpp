@@ -65,6 +65,22 @@ TEST(LifeTie, UntiedDeadOwnerAndGoneSourceEndNothing)
     EXPECT_TRUE(journal.lines.empty());
 }
 
+TEST(LifeTie, ASourceMadeAnewAtTheSameAddressIsTiedAfresh)
+{
+    Journal journal;
+    Testing::CoreTestWorld test;
+    auto& object = test.GetWorld().CreateObject("a");
+    auto first = std::make_unique<Lifeline>();
+    Object::TieToLife(object.Id(), &gSource, 1, Writing(*first, journal, "first"));
+    first.reset();
+    EXPECT_FALSE(Object::IsTied(object.Id(), &gSource, 1)) << "its source has gone";
+    Lifeline second;
+    Object::TieToLife(object.Id(), &gSource, 1, Writing(second, journal, "second"));
+    EXPECT_TRUE(Object::IsTied(object.Id(), &gSource, 1));
+    Destroy(&object);
+    EXPECT_THAT(journal.lines, ElementsAre("second"));
+}
+
 TEST(LifeTie, SceneUnloadEndsTheTiesOfEveryObjectInIt)
 {
     Journal journal;
