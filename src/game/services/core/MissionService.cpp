@@ -16,14 +16,6 @@ using Common::Extensions::EventExtension;
 using Data::Mission::MissionDataModel;
 using Voskari::TaskDomain::Abstraction::ITaskRunner;
 
-MissionService::~MissionService()
-{
-    if (_listening && _event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this,
-                                                                        &MissionService::OnLevelStarted);
-    }
-}
-
 void MissionService::Initialization(IServiceProvider* serviceProvider,
                                     Abstraction::ILocationService* locationService, ITaskRunner* taskrunner,
                                     Voskari::EventDomain::Abstraction::IEvent* event,
@@ -51,10 +43,9 @@ void MissionService::Initialization(IServiceProvider* serviceProvider,
         _modelLoad = storage->LoadingModelAsync<MissionDataModel>(std::string(MissionDataModel::MODEL_NAME),
                                                                   MissionDataModel::IS_ENCRYPT);
     }
-    if (_event != nullptr && !_listening) {
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &MissionService::OnLevelStarted>(*_event,
-                                                                                                   this);
-        _listening = true;
+    if (_event != nullptr && !_onLevelStarted.IsConnected()) {
+        _onLevelStarted =
+            EventExtension::Connect<EEventType::OnLevelStarted, &MissionService::OnLevelStarted>(*_event, this);
     }
 }
 
@@ -83,9 +74,14 @@ void MissionService::OnLevelStarted(const std::string& /*levelName*/)
 
 Engine::Routine MissionService::StartMissionAfterLoading()
 {
+    const std::weak_ptr<char> life = _life;
     co_await Engine::WaitSeconds{DELAY_TO_INITIALIZE};
-    co_await Engine::WaitUntil{[this] { return HasModel() || !_modelLoad.IsValid(); }};
-    CreateNextMission();
+    // Kept in a local before it is awaited: gcc 12 destroys a temporary with captures twice inside co_await.
+    Engine::WaitUntil loaded{[this, life] { return life.expired() || HasModel() || !_modelLoad.IsValid(); }};
+    co_await loaded;
+    if (!life.expired()) {
+        CreateNextMission();
+    }
 }
 
 MissionService::BaseMission* MissionService::CurrentMission() const
@@ -213,7 +209,11 @@ void MissionService::OnMissionClickedToDone()
     _dataModel->SetAsChanged(); // the collected mission is saved, also when it was the last one
     if (_taskRunner != nullptr) {
         _taskRunner->StartDelayTask(DELAY_BETWEEN_MISSION,
-                                    ITaskRunner::Action(this, &MissionService::CreateNextMission));
+                                    ITaskRunner::Action([this, life = std::weak_ptr<char>(_life)] {
+                                        if (!life.expired()) {
+                                            CreateNextMission();
+                                        }
+                                    }));
     } else {
         CreateNextMission();
     }

@@ -12,9 +12,10 @@
 // one 0.1 s later; the reward is read by the caller, not credited here.
 //
 // The missions carry their run-time state (their base class keeps it): the service runs them as the one
-// user of the collection's objects. Main thread.
+// user of the collection's objects. Its subscription and its pending steps end with it. Main thread.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "game/managements/gameplay/mission/BaseMission.h"
 #include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/IMissionService.h"
@@ -43,7 +44,6 @@ public:
     static constexpr float DELAY_BETWEEN_MISSION = 0.1f;
 
     MissionService() = default;
-    ~MissionService() override;
     MissionService(const MissionService&) = delete;
     MissionService& operator=(const MissionService&) = delete;
 
@@ -89,7 +89,9 @@ private:
     Voskari::StorageSystem::Abstraction::AsyncOperation<std::shared_ptr<Data::Mission::MissionDataModel>>
         _modelLoad;
     mutable std::shared_ptr<Data::Mission::MissionDataModel> _dataModel;
-    bool _listening = false;
+    Engine::Connection _onLevelStarted;
+    // Watched by the delayed and waiting steps, which do nothing once the service is gone.
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
 
     MORVESSA_CONSTRUCT();
     MORVESSA_INIT(Initialization);

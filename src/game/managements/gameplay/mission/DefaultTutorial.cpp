@@ -19,14 +19,9 @@ DefaultTutorial::DefaultTutorial(const Flags& flags)
       _havePathOnStep(flags.pathOnStep), _haveCameraOnStep(flags.cameraOnStep)
 {}
 
-DefaultTutorial::~DefaultTutorial()
-{
-    StopListening();
-}
-
 void DefaultTutorial::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
 {
-    StopListening();
+    _onMissionUiClicked.Disconnect();
     _arrow = {};
     _path = {};
     _target = {};
@@ -39,9 +34,9 @@ void DefaultTutorial::Initialize(Voskari::DependencyInjection::Abstraction::ISer
     _variableDatabase = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(
-            *_event, this);
-        _listening = true;
+        _onMissionUiClicked =
+            EventExtension::Connect<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(*_event,
+                                                                                                        this);
     }
     if (_pool == nullptr) {
         return;
@@ -110,7 +105,7 @@ void DefaultTutorial::OnMissionUiClicked()
 
 void DefaultTutorial::OnTutorialDone()
 {
-    StopListening();
+    _onMissionUiClicked.Disconnect();
     HidePathAndArrow();
     if (_pool != nullptr) {
         if (TutorialArrow* arrow = _arrow.Get()) {
@@ -154,15 +149,6 @@ void DefaultTutorial::HidePathAndArrow()
 {
     ShowPath(false);
     ShowArrow(false);
-}
-
-void DefaultTutorial::StopListening()
-{
-    if (_listening && _event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnMissionUiClicked>(
-            *_event, this, &DefaultTutorial::OnMissionUiClicked);
-    }
-    _listening = false;
 }
 
 } // namespace Managements::Gameplay::Mission

@@ -9,6 +9,7 @@
 // A data asset (fields read from its content); the run-time state is reset by Initialize. Main thread.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Ref.h"
 #include "game/managements/gameplay/mission/IBaseTutorial.h"
@@ -39,7 +40,6 @@ public:
 
     DefaultTutorial() = default;
     explicit DefaultTutorial(const Flags& flags);
-    ~DefaultTutorial() override;
 
     void Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider) override;
     void PlayStartTutorial(Engine::Transform* target, std::function<void()> findCurrentTarget) override;
@@ -57,7 +57,6 @@ private:
     void ShowArrow(bool show);
     void ShowPath(bool show);
     void HidePathAndArrow();
-    void StopListening();
 
     bool _haveArrowOnStart = false;
     bool _havePathOnStart = false;
@@ -74,7 +73,7 @@ private:
     Engine::Ref<TutorialPathPrefab> _path;
     Engine::TransformRef _target;
     std::function<void()> _findCurrentTarget;
-    bool _listening = false;
+    Engine::Connection _onMissionUiClicked; // ends with the guide, or when it is done
 
     MORVESSA_JSON_FIELDS(_haveArrowOnStart, _havePathOnStart, _haveCameraOnStart, _haveArrowOnStep,
                          _havePathOnStep, _haveCameraOnStep)
