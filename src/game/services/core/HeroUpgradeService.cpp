@@ -44,8 +44,10 @@ HeroUpgradeService::HeroUpgradeService(Voskari::StorageSystem::Abstraction::ISto
     }
 }
 
-void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase)
+void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
+                                        Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation)
 {
+    _storageOperation = storageOperation;
     using Tabulor::Generated::EquipmentlevelupdataCollection;
     const HeroUpgradeConfig* asset = nullptr;
     const EquipmentlevelupdataCollection* sheet = nullptr;
@@ -154,6 +156,7 @@ bool HeroUpgradeService::TryUpgrade(const std::string& itemID)
     if (level == nullptr || passedStages < level->MinStage) {
         return false;
     }
+    const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
     if (!_currencyService->TryRemoveCurrency(ECurrencyType::Coin, next.Price)) {
         return false;
     }

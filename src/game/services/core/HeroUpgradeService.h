@@ -6,8 +6,8 @@
 // physical-upgrade flags come from the asset "HeroUpgradeConfig" (first item of the same id, first level of
 // the same number). Without sheet rows the catalogue is the asset as it stands (or none).
 //
-// A purchase takes the coins first and then raises the level by one; nothing is announced and no save is
-// forced (the model goes out with the next save). A level whose MinStage the passed stages do not reach
+// A purchase takes the coins and raises the level by one in one save group, so the coins and the level
+// reach the disk together at its end (a forced save) or not at all; nothing is announced. A level whose MinStage the passed stages do not reach
 // cannot be bought (false, no coins taken): bought, it would count for nothing until that stage, and the
 // hero would lose the bonus of the level below it. Sums saturate rather than wrap.
 #pragma once
@@ -19,6 +19,7 @@
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
+#include "voskari/storage_system/abstraction/IStorageOperation.h"
 
 #include <memory>
 #include <optional>
@@ -35,7 +36,8 @@ public:
                        Abstraction::Economy::ICurrencyService* currencyService,
                        Abstraction::IWaveService* waveService);
 
-    void Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase);
+    void Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
+                        Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation = nullptr);
 
     std::vector<HeroUpgradeItem> GetUpgradeItems() const override;
     std::int32_t GetCurrentLevel(const std::string& itemID) const override;
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<Data::HeroUpgrade::HeroUpgradeDataModel> _dataModel;
     Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Abstraction::IWaveService* _waveService = nullptr;
+    Voskari::StorageSystem::Abstraction::IStorageOperation* _storageOperation = nullptr;
 
     MORVESSA_CONSTRUCT(Voskari::StorageSystem::Abstraction::IStorage, Abstraction::Economy::ICurrencyService,
                        Abstraction::IWaveService);
