@@ -682,3 +682,45 @@ TEST_F(StorageSystemTest, SaveGroupHoldsForcedSavesBackAndSavesEverythingAtItsEn
 }
 
 } // namespace
+
+namespace {
+
+// A file whose hash matches but whose text does not fit the model's fields is damaged like any other: it
+// is kept aside with the field named in the log, and the model starts fresh.
+TEST_F(StorageSystemTest, ModelTextThatDoesNotFitItsFieldsIsDamage)
+{
+    struct Case
+    {
+        std::string text;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {R"({"_count":"six","_note":""})", "\"_count\" has the wrong type"},
+        {R"({"_count":6.5,"_note":""})", "\"_count\" has the wrong type"},
+        {R"({"_count":99999999999,"_note":""})", "\"_count\" has the wrong type or is out of range"},
+        {R"({"_note":"x"})", "\"_count\" is missing"},
+        {R"({})", "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        storage.reset();
+        std::filesystem::remove_all(Root());
+        std::filesystem::create_directories(Root());
+        ASSERT_TRUE(*files.SaveStringData(c.text, FileOf("A.bin"), config.Key()));
+        Engine::LogCapture log;
+        storage = std::make_unique<StorageSystem>(&files, &config);
+        auto a = Load<ModelA>();
+        EXPECT_EQ(a->initializations, 1);
+        EXPECT_EQ(a->Count(), 0);
+        EXPECT_TRUE(log.Contains(c.named, Engine::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(FileOf("A.bin.1.damaged"), Engine::LogLevel::Warning));
+        EXPECT_EQ(ReadFileText(FileOf("A.bin.1.damaged")).find(c.text) != std::string::npos, true);
+    }
+    // Keys the model does not know are no damage.
+    storage.reset();
+    ASSERT_TRUE(*files.SaveStringData(R"({"_count":6,"_note":"n","_later":1})", FileOf("A.bin"), config.Key()));
+    storage = std::make_unique<StorageSystem>(&files, &config);
+    EXPECT_EQ(Load<ModelA>()->Count(), 6);
+}
+
+} // namespace
