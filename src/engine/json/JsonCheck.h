@@ -24,6 +24,13 @@ namespace Engine::Json {
 template <class T>
 std::optional<std::string> Mismatch(const Value& value);
 
+// True when the text is the empty object "{}" (with any white space): a configuration that says nothing.
+inline bool IsEmptyObject(std::string_view text)
+{
+    Result<Value> parsed = Parse(text);
+    return parsed && parsed->is_object() && parsed->empty();
+}
+
 namespace Detail {
 
 template <class T>

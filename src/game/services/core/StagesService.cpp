@@ -104,18 +104,21 @@ void StagesService::ClampSavedCounts()
     }
     // The stages passed lie between none and all; a count past the last stage (which a sound save never
     // holds) is taken as the last stage, so that one can be played.
+    // Without a sound stage there is nothing to measure against, and the count stays as saved. The model
+    // takes the clamped value without being marked changed: it is written with its next change (a Play),
+    // so a sheet that is damaged for one run never costs saved progress.
     const auto stages = static_cast<std::int32_t>(_stageData.size());
     const std::int32_t passed = _dataModel->PassedStage();
-    if (passed < 0 || passed > stages) {
-        const std::int32_t clamped = passed < 0 ? 0 : std::max(stages - 1, 0);
+    if (passed < 0 || (stages > 0 && passed > stages)) {
+        const std::int32_t clamped = passed < 0 ? 0 : stages - 1;
         Engine::Log::WarningF("[StagesService] The saved count of passed stages, {0}, is outside 0 to {1}; {2} is used",
                               passed, stages, clamped);
-        _dataModel->SetStage(clamped);
+        _dataModel->ClampCounts(clamped, _dataModel->PassedWavesCount());
     }
     if (_dataModel->PassedWavesCount() < 0) {
         Engine::Log::WarningF("[StagesService] The saved count of cleared waves, {0}, is below 0; 0 is used",
                               _dataModel->PassedWavesCount());
-        _dataModel->ResetWaves();
+        _dataModel->ClampCounts(_dataModel->PassedStage(), 0);
     }
 }
 

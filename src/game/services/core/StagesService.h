@@ -14,7 +14,8 @@
 // size at all is refused as a whole, with an error line naming the sheet, the stage and the row; it has no
 // rows in StageData, so the menu offers nothing after it and the level service does not start it. The
 // saved counts are clamped with a warning: passed stages to 0 when negative, and to the last stage when
-// beyond the number of stages (so the menu always has a stage to play); cleared waves to 0 when negative.
+// beyond the number of stages (so the menu always has a stage to play; not when no stage is sound); cleared
+// waves to 0 when negative. The clamped counts reach the file only with the model's next change.
 //
 // A chosen stage without rows in the sheet is refused by every lookup with the error line
 // "[StagesService] Stage {0} has no rows" and an empty answer; the level service does not start such a

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 #include "engine/log/Log.h"
 
 namespace Voskari::UIDomain::Core {
@@ -21,6 +22,10 @@ void DefaultResourseLoader::LoadResourceAsync(
                     Engine::Log::ErrorF("The screen configuration \"{0}\" is damaged: {1}", assetName,
                                         status.ErrorMessage());
                 } else {
+                    if (Engine::Json::IsEmptyObject(*text)) {
+                        Engine::Log::WarningF("The screen configuration \"{0}\" is empty ({{}}): no screen is listed",
+                                              assetName);
+                    }
                     config = std::move(read);
                 }
             }
