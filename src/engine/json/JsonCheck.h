@@ -81,7 +81,8 @@ std::optional<std::string> Mismatch(const Value& value)
             return std::string("is not an array");
         }
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (std::optional<std::string> inner = Mismatch<typename Detail::IsVector<T>::Element>(value[i])) {
+            if (std::optional<std::string> inner =
+                    Mismatch<typename Detail::IsVector<T>::Element>(value[i])) {
                 return "[" + std::to_string(i) + "] " + *inner;
             }
         }

@@ -95,8 +95,8 @@ public:
                 return Engine::Status::Fail(fmt::format("table row {0} is not an object", items.size()));
             }
             if (const std::optional<std::string> mismatch = Engine::Json::Mismatch<T>(rowValue)) {
-                Engine::Log::WarningF("Table {0} row {1}: {2}; the field keeps its default", name, items.size() + 1,
-                                      *mismatch);
+                Engine::Log::WarningF("Table {0} row {1}: {2}; the field keeps its default", name,
+                                      items.size() + 1, *mismatch);
             }
             T row{};
             Engine::Json::FromValue(rowValue, row);

@@ -19,7 +19,12 @@
 
 namespace {
 
-enum class Kind { None, Rename, Write };
+enum class Kind
+{
+    None,
+    Rename,
+    Write
+};
 
 struct Target
 {
@@ -40,9 +45,9 @@ Target ReadTarget()
     char word[16] = {};
     long n = 0;
     if (std::sscanf(text, "%15s %ld", word, &n) == 2 && n > 0) {
-        target.kind = std::strcmp(word, "rename") == 0 ? Kind::Rename
+        target.kind = std::strcmp(word, "rename") == 0  ? Kind::Rename
                       : std::strcmp(word, "write") == 0 ? Kind::Write
-                                                         : Kind::None;
+                                                        : Kind::None;
         target.after = n;
     }
     return target;
@@ -84,7 +89,8 @@ __attribute__((destructor)) void WriteCounts()
         return;
     }
     char line[96];
-    const int length = std::snprintf(line, sizeof line, "renames %ld writes %ld\n", renames.load(), writes.load());
+    const int length =
+        std::snprintf(line, sizeof line, "renames %ld writes %ld\n", renames.load(), writes.load());
     static auto realWrite = Next<ssize_t (*)(int, const void*, size_t)>("write");
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0 && length > 0) {

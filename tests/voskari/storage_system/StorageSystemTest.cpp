@@ -718,7 +718,8 @@ TEST_F(StorageSystemTest, ModelTextThatDoesNotFitItsFieldsIsDamage)
     }
     // Keys the model does not know are no damage.
     storage.reset();
-    ASSERT_TRUE(*files.SaveStringData(R"({"_count":6,"_note":"n","_later":1})", FileOf("A.bin"), config.Key()));
+    ASSERT_TRUE(
+        *files.SaveStringData(R"({"_count":6,"_note":"n","_later":1})", FileOf("A.bin"), config.Key()));
     storage = std::make_unique<StorageSystem>(&files, &config);
     EXPECT_EQ(Load<ModelA>()->Count(), 6);
 }

@@ -121,10 +121,10 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             for (int i = 0; i < 3; ++i) {
                 const auto value = InvariantNumber::ParseDouble(words[static_cast<std::size_t>(i) + 1]);
                 if (!value || !IsCoordinate(*value)) {
-                    return fail(fmt::format(
-                        "{0} is not a world point (each coordinate {1} to {2})",
-                        QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3])), -kMaxCoordinate,
-                        kMaxCoordinate));
+                    return fail(
+                        fmt::format("{0} is not a world point (each coordinate {1} to {2})",
+                                    QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3])),
+                                    -kMaxCoordinate, kMaxCoordinate));
                 }
                 xyz[i] = *value;
             }
@@ -180,15 +180,17 @@ Result<HeadlessScript> HeadlessScript::Load(const std::filesystem::path& path)
     // Non-blocking, so that a pipe without a writer cannot hold the start; only a regular file is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Loaded::Fail(fmt::format("the script {0} could not be opened: {1}", path.string(), std::strerror(errno)));
+        return Loaded::Fail(
+            fmt::format("the script {0} could not be opened: {1}", path.string(), std::strerror(errno)));
     }
     struct stat info
     {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Loaded::Fail(fmt::format("the script {0} is not a regular file (a pipe, a device or a folder cannot be "
-                                        "read as a script)",
-                                        path.string()));
+        return Loaded::Fail(
+            fmt::format("the script {0} is not a regular file (a pipe, a device or a folder cannot be "
+                        "read as a script)",
+                        path.string()));
     }
     std::string text;
     char buffer[65536];
@@ -200,14 +202,16 @@ Result<HeadlessScript> HeadlessScript::Load(const std::filesystem::path& path)
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return Loaded::Fail(fmt::format("the script {0} could not be read: {1}", path.string(), std::strerror(error)));
+            return Loaded::Fail(
+                fmt::format("the script {0} could not be read: {1}", path.string(), std::strerror(error)));
         }
         if (got == 0) {
             break;
         }
         if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
             ::close(fd);
-            return Loaded::Fail(fmt::format("the script {0} is larger than {1} bytes", path.string(), kMaxScriptBytes));
+            return Loaded::Fail(
+                fmt::format("the script {0} is larger than {1} bytes", path.string(), kMaxScriptBytes));
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }

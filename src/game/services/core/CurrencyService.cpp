@@ -1,8 +1,8 @@
 #include "game/services/core/CurrencyService.h"
 
+#include "engine/log/Log.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "engine/log/Log.h"
 
 #include <string>
 

@@ -12,9 +12,10 @@
 // error line says so at start-up and at each refused purchase); the asset's items are still shown.
 //
 // A purchase takes the coins and raises the level by one in one save group, so the coins and the level
-// reach the disk together at its end (a forced save) or not at all; nothing is announced. A level whose MinStage the passed stages do not reach
-// cannot be bought (false, no coins taken): bought, it would count for nothing until that stage, and the
-// hero would lose the bonus of the level below it. Sums saturate rather than wrap.
+// reach the disk together at its end (a forced save) or not at all; nothing is announced. A level whose
+// MinStage the passed stages do not reach cannot be bought (false, no coins taken): bought, it would count
+// for nothing until that stage, and the hero would lose the bonus of the level below it. Sums saturate rather
+// than wrap.
 #pragma once
 
 #include "game/services/abstraction/ICurrencyService.h"

@@ -72,8 +72,9 @@ void StagesService::Initialization(Voskari::ResourceDomain::Abstraction::IVariab
     ClampSavedCounts();
 }
 
-std::optional<std::string> StagesService::StageFault(const std::vector<Tabulor::Generated::StagedataRow>& rows,
-                                                     const std::vector<std::size_t>& rowNumbers)
+std::optional<std::string>
+StagesService::StageFault(const std::vector<Tabulor::Generated::StagedataRow>& rows,
+                          const std::vector<std::size_t>& rowNumbers)
 {
     const Tabulor::Generated::StagedataRow* sized = nullptr;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -86,8 +87,8 @@ std::optional<std::string> StagesService::StageFault(const std::vector<Tabulor::
             sized = &row;
             const auto outside = [](std::int32_t n) { return n < MIN_BOARD_SIDE || n > MAX_BOARD_SIDE; };
             if (outside(row.row) || outside(row.column)) {
-                return fmt::format("row {0} sets a board of {1} x {2}; each side must be {3} to {4}", rowNumbers[i],
-                                   row.row, row.column, MIN_BOARD_SIDE, MAX_BOARD_SIDE);
+                return fmt::format("row {0} sets a board of {1} x {2}; each side must be {3} to {4}",
+                                   rowNumbers[i], row.row, row.column, MIN_BOARD_SIDE, MAX_BOARD_SIDE);
             }
         }
     }
@@ -111,8 +112,9 @@ void StagesService::ClampSavedCounts()
     const std::int32_t passed = _dataModel->PassedStage();
     if (passed < 0 || (stages > 0 && passed > stages)) {
         const std::int32_t clamped = passed < 0 ? 0 : stages - 1;
-        Engine::Log::WarningF("[StagesService] The saved count of passed stages, {0}, is outside 0 to {1}; {2} is used",
-                              passed, stages, clamped);
+        Engine::Log::WarningF(
+            "[StagesService] The saved count of passed stages, {0}, is outside 0 to {1}; {2} is used", passed,
+            stages, clamped);
         _dataModel->ClampCounts(clamped, _dataModel->PassedWavesCount());
     }
     if (_dataModel->PassedWavesCount() < 0) {

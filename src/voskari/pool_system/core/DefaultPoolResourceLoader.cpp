@@ -24,8 +24,9 @@ void DefaultPoolResourceLoader::LoadResourceAsync(
                                         Data::PoolManagerConfig::ASSET_NAME, status.ErrorMessage());
                 } else {
                     if (Engine::Json::IsEmptyObject(*text)) {
-                        Engine::Log::WarningF("The pool configuration \"{0}\" is empty ({{}}): no pool is set up",
-                                              Data::PoolManagerConfig::ASSET_NAME);
+                        Engine::Log::WarningF(
+                            "The pool configuration \"{0}\" is empty ({{}}): no pool is set up",
+                            Data::PoolManagerConfig::ASSET_NAME);
                     }
                     config = std::move(read);
                 }

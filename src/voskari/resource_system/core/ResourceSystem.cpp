@@ -143,9 +143,10 @@ ResourceSystem::ResourceSystem(Abstraction::IRemoteDataHandler* remoteDataHandle
                                         Data::ResourceData::RESOURCES_PATH, read.ErrorMessage());
                 } else {
                     if (Engine::Json::IsEmptyObject(*text)) {
-                        Engine::Log::WarningF("The resource table \"{0}\" is empty ({{}}): no data object, sprite or "
-                                              "variable is listed",
-                                              Data::ResourceData::RESOURCES_PATH);
+                        Engine::Log::WarningF(
+                            "The resource table \"{0}\" is empty ({{}}): no data object, sprite or "
+                            "variable is listed",
+                            Data::ResourceData::RESOURCES_PATH);
                     }
                     asset = std::move(data);
                 }

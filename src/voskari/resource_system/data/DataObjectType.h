@@ -129,11 +129,11 @@ private:
             if (status) {
                 if (auto parsed = Engine::Json::Parse(text); parsed && parsed->is_object()) {
                     if (parsed->empty()) {
-                        Engine::Log::WarningF("The data object {0} is empty ({{}}): every field keeps its default",
-                                              objectName);
+                        Engine::Log::WarningF(
+                            "The data object {0} is empty ({{}}): every field keeps its default", objectName);
                     } else if (std::optional<std::string> mismatch = Engine::Json::Mismatch<T>(*parsed)) {
-                        Engine::Log::WarningF("The data object {0}: {1}; the field keeps its default", objectName,
-                                              *mismatch);
+                        Engine::Log::WarningF("The data object {0}: {1}; the field keeps its default",
+                                              objectName, *mismatch);
                     }
                 }
             }

@@ -105,7 +105,8 @@ private:
 
     explicit SerializedType(const Functions& functions)
         : _info(functions.info), _create(functions.create), _toValue(functions.toValue),
-          _fromValue(functions.fromValue), _mismatch(functions.mismatch), _asItem(functions.asItem), _objectOf(functions.objectOf)
+          _fromValue(functions.fromValue), _mismatch(functions.mismatch), _asItem(functions.asItem),
+          _objectOf(functions.objectOf)
     {}
 
     const std::type_info* _info;

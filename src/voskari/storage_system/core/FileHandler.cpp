@@ -107,7 +107,8 @@ Engine::Result<std::shared_ptr<void>> FileHandler::DecodeChecked(std::string_vie
 }
 
 Engine::Result<std::shared_ptr<void>> FileHandler::DecodeKeyed(const std::optional<Engine::Bytes>& file,
-                                                               Engine::ByteSpan key, const SerializedType& type)
+                                                               Engine::ByteSpan key,
+                                                               const SerializedType& type)
 {
     if (!file) {
         return std::shared_ptr<void>();

@@ -83,7 +83,8 @@ private:
     // not fit the model's fields exactly (a missing field or one of the wrong type is damage, not a
     // default). The synchronous readers give nothing in both cases.
     Engine::Result<std::shared_ptr<void>> DecodeKeyed(const std::optional<Engine::Bytes>& file,
-                                                      Engine::ByteSpan key, const Abstraction::SerializedType& type);
+                                                      Engine::ByteSpan key,
+                                                      const Abstraction::SerializedType& type);
     Engine::Result<std::shared_ptr<void>> DecodeChecked(std::string_view text,
                                                         const Abstraction::SerializedType& type);
     Engine::Result<std::shared_ptr<void>> DecodeEncrypted(Abstraction::TextEncoding encoding,

@@ -92,7 +92,8 @@ void SaveTransaction::Discard(const std::filesystem::path& folder, const std::ve
     }
 }
 
-Engine::Status SaveTransaction::Commit(const std::filesystem::path& folder, const std::vector<std::string>& names,
+Engine::Status SaveTransaction::Commit(const std::filesystem::path& folder,
+                                       const std::vector<std::string>& names,
                                        std::vector<std::string>& failed)
 {
     Engine::Json::Value record = Engine::Json::Value::object();
@@ -134,18 +135,20 @@ void SaveTransaction::Recover(const std::filesystem::path& folder)
         const std::optional<std::vector<std::string>> names = ReadRecord(recordPath);
         if (!names) {
             const Engine::Result<std::filesystem::path> kept = Engine::DamagedCopies::KeepAside(recordPath);
-            Engine::Log::WarningF("The save record {0} is damaged; {1}, and the files it may name stay as they were",
-                                  recordPath.string(),
-                                  kept ? fmt::format("it is kept as {0}", kept->string())
-                                       : fmt::format("it is removed ({0})", kept.ErrorMessage()));
+            Engine::Log::WarningF(
+                "The save record {0} is damaged; {1}, and the files it may name stay as they were",
+                recordPath.string(),
+                kept ? fmt::format("it is kept as {0}", kept->string())
+                     : fmt::format("it is removed ({0})", kept.ErrorMessage()));
             Remove(recordPath);
         } else {
             std::string finished;
             for (const std::string& name : *names) {
                 if (!IsPlainName(name)) {
-                    Engine::Log::WarningF("The save record {0} names \"{1}\", which is no file of its folder; it "
-                                          "is ignored",
-                                          recordPath.string(), name);
+                    Engine::Log::WarningF(
+                        "The save record {0} names \"{1}\", which is no file of its folder; it "
+                        "is ignored",
+                        recordPath.string(), name);
                     continue;
                 }
                 const std::filesystem::path staged = StagedPath(folder, name);
@@ -153,15 +156,16 @@ void SaveTransaction::Recover(const std::filesystem::path& folder)
                     continue; // put in place before the process stopped
                 }
                 if (std::rename(staged.c_str(), (folder / name).c_str()) != 0) {
-                    Engine::Log::ErrorF("Could not finish the interrupted save of {0}: {1}", (folder / name).string(),
-                                        std::strerror(errno));
+                    Engine::Log::ErrorF("Could not finish the interrupted save of {0}: {1}",
+                                        (folder / name).string(), std::strerror(errno));
                     continue;
                 }
                 finished += (finished.empty() ? "" : ", ") + name;
             }
             SyncFolder(folder);
             Remove(recordPath);
-            Engine::Log::InfoF("An interrupted save was finished ({0})", finished.empty() ? "nothing left to do" : finished);
+            Engine::Log::InfoF("An interrupted save was finished ({0})",
+                               finished.empty() ? "nothing left to do" : finished);
         }
     }
     std::error_code error;
@@ -184,7 +188,8 @@ void SaveTransaction::Recover(const std::filesystem::path& folder)
     }
     if (!dropped.empty()) {
         SyncFolder(folder);
-        Engine::Log::InfoF("A save that had not been finished was dropped ({0}); the files before it stand", dropped);
+        Engine::Log::InfoF("A save that had not been finished was dropped ({0}); the files before it stand",
+                           dropped);
     }
 }
 

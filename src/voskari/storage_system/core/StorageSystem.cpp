@@ -545,9 +545,10 @@ void StorageSystem::SaveTogether(const std::vector<std::shared_ptr<IStorageItem>
     std::vector<std::string> names;
     for (const std::shared_ptr<IStorageItem>& model : models) {
         const std::string name = model->ModelName();
-        Engine::Status staged = SaveTransaction::IsPlainName(name)
-                                    ? SaveModel(*model, SaveTransaction::StagedPath(_fileRoot, name).string())
-                                    : Engine::Status::Fail(fmt::format("\"{0}\" is no model file name", name));
+        Engine::Status staged =
+            SaveTransaction::IsPlainName(name)
+                ? SaveModel(*model, SaveTransaction::StagedPath(_fileRoot, name).string())
+                : Engine::Status::Fail(fmt::format("\"{0}\" is no model file name", name));
         if (!staged) {
             SaveTransaction::Discard(_fileRoot, names);
             LogError(fmt::format("{0}; nothing of this save was written", staged.ErrorMessage()));

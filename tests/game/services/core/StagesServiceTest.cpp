@@ -270,7 +270,8 @@ TEST_F(StagesServiceTest, StagesWithRowsThatCannotBePlayedAreRefused)
     database.stages = StagedataCollection(std::vector<StagedataRow>{});
     Engine::LogCapture log;
     Start();
-    EXPECT_TRUE(log.Contains("StagedataCollection holds no stage that can be played", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("StagedataCollection holds no stage that can be played", Engine::LogLevel::Error));
 }
 
 TEST_F(StagesServiceTest, SavedCountsOutsideTheirRangeAreClampedWithAWarning)
