@@ -195,6 +195,15 @@ void MainMenuScreen::PopulateAreas()
     if (currentIndex < 0) {
         // No card offers Play: the player is told, rather than left with nothing to press.
         Engine::Log::Error("[MainMenu] Nothing can be played: the stage table has no stage that can be started");
+        if (Engine::Button* play = _playButton.Get()) {
+            play->SetInteractable(false);
+        }
+        if (Engine::Label* label = _playButtonText.Get()) {
+            label->SetText(std::string(NOTHING_TO_PLAY_LABEL));
+            Engine::Color colour = label->GetColor();
+            colour.a = 0.5f;
+            label->SetColor(colour);
+        }
         if (IServiceProvider* provider = ServiceProvider()) {
             if (auto* toast = GetService<Voskari::UIDomain::Abstraction::IToast>(provider)) {
                 toast->ShowToast(std::string(NOTHING_TO_PLAY), NOTHING_TO_PLAY_SECONDS);
