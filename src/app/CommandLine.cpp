@@ -78,11 +78,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         ParseOutcome outcome;
-        outcome.exitCode = app.exit(error);
-        if (outcome.exitCode == 0 && error.get_name() != "CallForHelp" &&
-            error.get_name() != "CallForAllHelp") {
-            outcome.exitCode = 2;
-        }
+        // The parser prints the message; its own exit codes are not ours: help is 0, anything else 2.
+        app.exit(error);
+        const bool help = error.get_name() == "CallForHelp" || error.get_name() == "CallForAllHelp";
+        outcome.exitCode = help ? 0 : 2;
         return outcome;
     }
     if (dataOption->count() > 0 && dataDir.empty()) {

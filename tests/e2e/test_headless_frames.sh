@@ -43,7 +43,7 @@ check_rejected() {
     local out
     out="$("$exe" "$@" --data-dir "$data/bad" 2>&1)"
     local rc=$?
-    [ "$rc" -ne 0 ] || fail "'$*' exited 0"
+    [ "$rc" -eq 2 ] || fail "'$*' exited $rc, not 2"
     echo "$out" | grep -q -- "$expect" || fail "'$*' did not say '$expect': $out"
 }
 check_rejected "--bogus" --headless --bogus
@@ -57,16 +57,37 @@ check_rejected '--seed: "1e3" is not a whole number' --headless --seed 1e3
 check_rejected "File does not exist" --headless --script "$data/missing.script"
 printf 'step 2\njump 3\n' >"$data/bad.script"
 check_rejected "line 2" --headless --script "$data/bad.script"
+# Options the parser itself refuses (an option without its value, one given twice, an unknown one).
+check_rejected "was not expected" --headless stray
+check_rejected "--seed" --headless --seed 1 --seed 2
+check_rejected "--script" --headless --script "$data/bad.script" --script "$data/bad.script"
+# Coordinates have bounds, so that each has a float of its own.
+printf 'tap 1e300 1e300
+' >"$data/far.script"
+check_rejected 'line 1: "1e300 1e300" is not a screen point' --headless --script "$data/far.script"
+printf 'tapworld 0 -2e6 0
+' >"$data/farworld.script"
+check_rejected "is not a world point" --headless --script "$data/farworld.script"
+# Only a regular file is read as a script, and never past its limit: no device, no pipe without a writer.
+check_rejected "is not a regular file" --headless --script /dev/zero
+mkfifo "$data/fifo.script"
+timeout 20 "$exe" --headless --script "$data/fifo.script" --data-dir "$data/bad" >"$data/fifo.out" 2>&1
+rc=$?
+[ "$rc" -eq 2 ] || fail "a script that is a pipe without a writer exited $rc, not 2 (124: it waited)"
+grep -q "is not a regular file" "$data/fifo.out" || fail "a pipe as a script gives no clear message: $(cat "$data/fifo.out")"
 "$exe" --headless --seed 18446744073709551615 --frames 10 --data-dir "$data/maxseed" >/dev/null 2>&1 ||
     fail "the largest 64-bit seed was refused"
 grep -q "seed 18446744073709551615" "$data/maxseed/morvessa.log" || fail "the largest seed was not used as given"
 
-# A script error quotes a short, escaped excerpt: a 50 MB line and random bytes stay out of the terminal.
-head -c 50000000 /dev/zero | tr '\0' 'x' >"$data/huge.script"
+# A script larger than 16 MiB is refused before it is read to its end.
+head -c 50000000 /dev/zero | tr '\0' 'x' >"$data/toolarge.script"
+check_rejected "is larger than 16777216 bytes" --headless --script "$data/toolarge.script"
+# A script error quotes a short, escaped excerpt: a 10 MB line and random bytes stay out of the terminal.
+head -c 10000000 /dev/zero | tr '\0' 'x' >"$data/huge.script"
 "$exe" --headless --script "$data/huge.script" --data-dir "$data/bad" >"$data/huge.out" 2>&1
 size=$(wc -c <"$data/huge.out")
-[ "$size" -lt 2000 ] || fail "a 50 MB bad line gave $size bytes of messages"
-grep -q "unknown command" "$data/huge.out" || fail "a 50 MB bad line gives no clear message: $(head -c 300 "$data/huge.out")"
+[ "$size" -lt 2000 ] || fail "a 10 MB bad line gave $size bytes of messages"
+grep -q "unknown command" "$data/huge.out" || fail "a 10 MB bad line gives no clear message: $(head -c 300 "$data/huge.out")"
 printf 'step 1\npress \x1b[2J\x07\xff\x01\nstep\x9b1\n' >"$data/binary.script"
 "$exe" --headless --script "$data/binary.script" --data-dir "$data/bad" >"$data/binary.out" 2>&1
 LC_ALL=C grep -q '[^ -~]' "$data/binary.out" && fail "raw control bytes reached the terminal: $(od -c "$data/binary.out" | head -5)"

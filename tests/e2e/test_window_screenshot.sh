@@ -44,9 +44,8 @@ if echo "$out" | grep -q "has no window"; then
 elif ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is not installed (install xvfb and xauth): the screenshot checks are skipped"
 else
-    # The picture is drawn by software, so Mesa's GL driver is kept out of the process: it is unloaded before
-    # the leak check at exit, after which LeakSanitizer can no longer name it in a suppression.
-    export LIBGL_DRIVERS_PATH=/nonexistent
+    # The picture is drawn by software all the way, so no GL driver comes into the process (and the sanitizer
+    # runs need nothing beyond the documented suppressions).
     if ! xvfb-run -a "$exe" --screenshot "$data/shot.png" --frames 20 --data-dir "$data/run" >"$data/run.out" 2>&1; then
         fail "--screenshot did not exit 0: $(cat "$data/run.out")"
     fi

@@ -155,9 +155,28 @@ public:
     Engine::Task<void> ReloadStorage(std::function<void()>) override { co_return; }
     bool ChangePersistStorage(bool) override { return false; }
     void StorageUpdate(float) override {}
-    void ForceSave() override { ++forcedSaves; }
+    // Inside a save group a forced save waits for the group's end, as in the storage.
+    void ForceSave() override
+    {
+        if (groupDepth == 0) {
+            ++forcedSaves;
+            if (onForcedSave) {
+                onForcedSave();
+            }
+        }
+    }
+    void BeginSaveGroup() override { ++groupDepth; }
+    void EndSaveGroup() override
+    {
+        if (--groupDepth == 0) {
+            ForceSave();
+        }
+    }
 
     int forcedSaves = 0;
+    int groupDepth = 0;
+    // Called at each forced save that reaches the disk (a test looks at what it would write).
+    std::function<void()> onForcedSave;
 };
 
 // Hands out one model per file name: the one given with Preset (as if read from a sound file), else a

@@ -74,6 +74,12 @@ int InstancePool::SpawnedCount(std::string_view templateName)
         }));
 }
 
+std::size_t InstancePool::TrackedCount()
+{
+    World* world = World::CurrentOrNull();
+    return world != nullptr ? world->Subsystem<InstancePool>()._spawned.size() : 0;
+}
+
 Transform& InstancePool::Root()
 {
     if (SceneObject* root = _root.Get()) {
@@ -94,6 +100,7 @@ void InstancePool::Forget()
 SceneObject* InstancePool::SpawnHere(std::string_view templateName, Vector3 position, Quaternion rotation,
                                      Transform* parent)
 {
+    Forget();
     if (parent == nullptr) {
         parent = &Root();
     }

@@ -11,8 +11,9 @@
 //  delay does that once the delay has passed in scaled time, or
 //    in unscaled time when asked (checked in each frame's tween phase); spawning or despawning the
 //    instance again in between cancels the pending despawn.
-//  - An instance destroyed while spawned (with its parent, or by hand) is simply forgotten; a destroyed
-//    idle instance is skipped. Despawning an object the pool did not spawn destroys it, with a warning.
+//  - An instance destroyed while spawned (with its parent, or by hand) is simply forgotten (at the next
+//    Spawn, so the pool keeps nothing of a scene once the next one spawns); a destroyed idle instance is
+//    skipped. Despawning an object the pool did not spawn destroys it, with a warning.
 //
 // One pool per world (World::Subsystem<InstancePool>()); the static functions act on the current world.
 #pragma once
@@ -48,6 +49,9 @@ public:
     static int IdleCount(std::string_view templateName);
     // Spawned instances of a template that are still alive.
     static int SpawnedCount(std::string_view templateName);
+    // Spawned instances the pool keeps track of, of every template, including destroyed ones not yet
+    // forgotten (what its memory holds).
+    static std::size_t TrackedCount();
 
     // ---- the per-world pool ----
     SceneObject* SpawnHere(std::string_view templateName, Vector3 position, Quaternion rotation,

@@ -33,6 +33,17 @@ StateBase::~StateBase()
     }
 }
 
+void StateBase::Abandon()
+{
+    std::vector<Waiter> waiters;
+    waiters.swap(_waiters);
+    for (auto& waiter : waiters) {
+        if (waiter.coroutine) {
+            std::exchange(waiter.coroutine, {}).destroy();
+        }
+    }
+}
+
 void StateBase::LogSecondaryError(const std::exception_ptr& error)
 {
     Log::ErrorF("A task failed alongside another: {0}", DescribeError(error));
@@ -94,7 +105,8 @@ Task<void> WhenAll(std::vector<Task<void>> tasks)
 {
     auto state = std::make_shared<TaskDetail::State<void>>();
     auto all = std::make_shared<std::vector<Task<void>>>(std::move(tasks));
-    TaskDetail::WhenEachCompleted(all, [state, all]() {
+    auto guard = std::make_shared<TaskDetail::AbandonGuard>(state);
+    TaskDetail::WhenEachCompleted(all, [state, all, guard]() {
         if (std::exception_ptr error = TaskDetail::FirstError(*all)) {
             state->Fail(error);
         } else {

@@ -13,6 +13,9 @@
 //    writes the error to the log when its last Task handle goes.
 //  - Task handles are cheap to copy and all share one result; dropping every handle does not cancel the
 //    work (the coroutine runs on to its end).
+//  - A task that can never complete (its coroutine frame destroyed while suspended, as when its world goes,
+//    or every task a WhenAll waited for abandoned) destroys the frames that await it, so a suspended chain
+//    goes with its world instead of holding itself alive.
 //  - Tasks, their completion and their awaits belong to the main thread; worker work comes back to them
 //    through ThreadPool::Run or the MainThreadQueue.
 //  - WhenAll(tasks) completes when every task has, with the results in list order; it fails with the
@@ -72,6 +75,8 @@ public:
     void OnCompleted(std::function<void()> callback);
     // Resumes the coroutine in a later frame once the task has completed.
     void ResumeLater(std::coroutine_handle<> awaiter);
+    // The task will never complete: its suspended awaiters are destroyed and its callbacks dropped.
+    void Abandon();
 
     // Logs an error that was taken but could not be passed on (WhenAll's errors after the first).
     static void LogSecondaryError(const std::exception_ptr& error);
@@ -132,6 +137,19 @@ public:
     struct PromiseBase
     {
         StatePtr state = std::make_shared<TaskDetail::State<T>>();
+
+        PromiseBase() = default;
+        PromiseBase(const PromiseBase&) = delete;
+        PromiseBase& operator=(const PromiseBase&) = delete;
+        // A frame destroyed before its task completed (its world went while it was suspended) leaves a
+        // task that can never complete: whatever awaits it is destroyed too, rather than kept suspended
+        // for ever by a state that its own frame holds.
+        ~PromiseBase()
+        {
+            if (!state->IsCompleted()) {
+                state->Abandon();
+            }
+        }
 
         Task get_return_object() { return Task(state); }
         std::suspend_never initial_suspend() const noexcept { return {}; }
@@ -259,6 +277,25 @@ std::exception_ptr FirstError(std::vector<Task<T>>& tasks)
     return first;
 }
 
+// Held by whatever may still complete a combined task's state: once the last holder goes with the state
+// still open (the tasks it waited for were abandoned), the state is abandoned too.
+class AbandonGuard
+{
+public:
+    explicit AbandonGuard(std::shared_ptr<StateBase> state) : _state(std::move(state)) {}
+    AbandonGuard(const AbandonGuard&) = delete;
+    AbandonGuard& operator=(const AbandonGuard&) = delete;
+    ~AbandonGuard()
+    {
+        if (!_state->IsCompleted()) {
+            _state->Abandon();
+        }
+    }
+
+private:
+    std::shared_ptr<StateBase> _state;
+};
+
 // Calls finish once every task of the shared list has completed (at once for an empty list).
 template <class T, class F>
 void WhenEachCompleted(const std::shared_ptr<std::vector<Task<T>>>& all, F finish)
@@ -287,7 +324,8 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
 {
     auto state = std::make_shared<TaskDetail::State<std::vector<T>>>();
     auto all = std::make_shared<std::vector<Task<T>>>(std::move(tasks));
-    TaskDetail::WhenEachCompleted(all, [state, all]() {
+    auto guard = std::make_shared<TaskDetail::AbandonGuard>(state);
+    TaskDetail::WhenEachCompleted(all, [state, all, guard]() {
         if (std::exception_ptr error = TaskDetail::FirstError(*all)) {
             state->Fail(error);
             return;

@@ -62,6 +62,9 @@ Result<Parsed> Parse(std::string_view text, std::string_view source)
         return Result<Parsed>::Fail(fmt::format("{0}: not a JSON object", source));
     }
     Parsed parsed;
+    if (!root.contains("sprites") && !root.contains("collections")) {
+        Log::WarningF("{0}: holds no \"sprites\" and no \"collections\"", source);
+    }
     if (const auto sprites = root.find("sprites"); sprites != root.end() && sprites->is_array()) {
         for (const Json& item : *sprites) {
             const auto name = item.is_object() ? item.find("name") : item.end();
@@ -250,7 +253,16 @@ void SpriteLibrary::Merge(std::vector<ParsedFile>& files)
 const Sprite* SpriteLibrary::Find(std::string_view name) const
 {
     const auto found = _byName.find(name);
-    return found != _byName.end() ? found->second : nullptr;
+    if (found != _byName.end()) {
+        return found->second;
+    }
+    if (!name.empty()) {
+        std::lock_guard lock(_missedMutex);
+        if (_missed.emplace(name).second) {
+            Log::WarningF("There is no sprite \"{0}\" in the sprite library; it is drawn without one", name);
+        }
+    }
+    return nullptr;
 }
 
 const SpriteCollection* SpriteLibrary::FindCollection(std::string_view name) const

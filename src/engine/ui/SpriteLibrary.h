@@ -16,6 +16,8 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,8 @@ public:
     // One file's text; sourceName is used in messages. Fails when it is not a JSON object.
     Status LoadText(std::string_view text, std::string_view sourceName = "sprites");
 
+    // Nothing for a name the library lacks; the first miss of each name is logged as a warning (a sprite
+    // file that is missing or empty shows up so), an empty name never is.
     const Sprite* Find(std::string_view name) const;
     const SpriteCollection* FindCollection(std::string_view name) const;
     std::size_t SpriteCount() const { return _sprites.size(); }
@@ -59,6 +63,8 @@ private:
     std::deque<SpriteCollection> _collections;
     std::map<std::string, const Sprite*, std::less<>> _byName;
     std::map<std::string, const SpriteCollection*, std::less<>> _collectionsByName;
+    mutable std::mutex _missedMutex;
+    mutable std::set<std::string, std::less<>> _missed;
 };
 
 } // namespace Engine

@@ -12,15 +12,20 @@
 // the wrong type keeps the row's default, unknown keys are ignored. The shape itself is checked: a text
 // that is not a JSON object, an "Items" that is not an array, or a row that is not an object fails with a
 // message naming the problem, and the table keeps the rows it had. A file without "Items" is an empty table.
+// What reads but will not serve is logged as a warning naming the table (its object name) and the row: no
+// "Items", no rows, or a row whose field is missing or of the wrong type (only its first such field).
 #pragma once
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Result.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
+#include "engine/log/Log.h"
 #include "quillon/tabulor/DataCollectionBase.h"
 #include "quillon/tabulor/IAutoDataCollection.h"
 
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +46,8 @@ public:
     const std::vector<T>& Items() const override { return _items; }
     const std::vector<T>& GetItems() const override { return _items; }
     void SetItems(std::vector<T> items) { _items = std::move(items); }
+    // The name the table's messages use.
+    void SetObjectName(std::string name) { _objectName = std::move(name); }
 
     static constexpr std::string_view TABLES_FOLDER = "tables/";
 
@@ -48,6 +55,7 @@ public:
     // damaged file fails with a message naming the table and keeps the rows.
     Engine::Status Load(std::string_view objectName)
     {
+        _objectName = std::string(objectName);
         const std::string path = std::string(TABLES_FOLDER) + std::string(objectName) + ".json";
         Engine::Result<std::string> text = Engine::Resources::LoadText(path);
         if (!text) {
@@ -70,8 +78,10 @@ public:
         if (!root.is_object()) {
             return Engine::Status::Fail("table text is not a JSON object");
         }
+        const std::string name = _objectName.empty() ? std::string("(unnamed)") : _objectName;
         const auto found = root.find(std::string(ITEMS_KEY));
         if (found == root.end()) {
+            Engine::Log::WarningF("Table {0} has no \"{1}\": it holds no rows", name, ITEMS_KEY);
             _items.clear();
             return Engine::Status::Success();
         }
@@ -84,15 +94,23 @@ public:
             if (!rowValue.is_object()) {
                 return Engine::Status::Fail(fmt::format("table row {0} is not an object", items.size()));
             }
+            if (const std::optional<std::string> mismatch = Engine::Json::Mismatch<T>(rowValue)) {
+                Engine::Log::WarningF("Table {0} row {1}: {2}; the field keeps its default", name,
+                                      items.size() + 1, *mismatch);
+            }
             T row{};
             Engine::Json::FromValue(rowValue, row);
             items.push_back(std::move(row));
+        }
+        if (items.empty()) {
+            Engine::Log::WarningF("Table {0} has no rows", name);
         }
         _items = std::move(items);
         return Engine::Status::Success();
     }
 
 private:
+    std::string _objectName;
     std::vector<T> _items;
 };
 

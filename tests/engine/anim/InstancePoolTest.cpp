@@ -96,5 +96,20 @@ TEST_F(InstancePoolTest, RespawnCancelsAPendingDespawnAndDestroyedInstancesAreFo
     EXPECT_EQ(built, 3);
 }
 
+// Instances that go with their scene leave nothing behind in the pool, however many scenes come and go.
+TEST_F(InstancePoolTest, InstancesDestroyedWithTheirSceneAreForgotten)
+{
+    for (int scene = 0; scene < 3; ++scene) {
+        SceneObject& level = SceneObject::Create("Level");
+        for (int i = 0; i < 4; ++i) {
+            InstancePool::Spawn("Spark", Vector3(0), Math::Identity(), &level.GetTransform());
+        }
+        Destroy(&level);
+        world.Step(1);
+    }
+    InstancePool::Spawn("Spark", Vector3(0), Math::Identity());
+    EXPECT_EQ(InstancePool::TrackedCount(), 1u);
+}
+
 } // namespace
 } // namespace Engine

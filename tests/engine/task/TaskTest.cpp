@@ -252,3 +252,48 @@ TEST(Task, AwaitersOfAWorldThatGoesAwayAreDestroyedNotLeaked)
 }
 
 } // namespace
+
+namespace {
+
+// Counts its destruction: a frame's locals go when the frame is destroyed.
+struct FrameProbe
+{
+    int* destroyed;
+    ~FrameProbe() { ++*destroyed; }
+};
+
+Task<void> AwaitsNextFrame(int* destroyed)
+{
+    FrameProbe probe{destroyed};
+    co_await Immediate(1); // resumes in the next frame, through the world's queue
+}
+
+Task<void> AwaitsAll(std::vector<Task<void>> tasks, int* destroyed)
+{
+    FrameProbe probe{destroyed};
+    Task<void> all = WhenAll(std::move(tasks));
+    co_await all;
+}
+
+Task<void> AwaitsTask(Task<void> inner, int* destroyed)
+{
+    FrameProbe probe{destroyed};
+    co_await inner;
+}
+
+// A world that goes while a chain of tasks is suspended takes the whole chain with it: the frames await
+// one another (directly and through WhenAll) and hold what they await, so nothing else could free them.
+TEST(Task, FramesSuspendedWhenTheirWorldGoesAreDestroyed)
+{
+    int destroyed = 0;
+    {
+        Testing::CoreTestWorld test;
+        Task<void> inner = AwaitsNextFrame(&destroyed);
+        Task<void> all = AwaitsAll({inner}, &destroyed);
+        Task<void> outer = AwaitsTask(all, &destroyed);
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 3);
+}
+
+} // namespace

@@ -603,3 +603,125 @@ TEST_F(StorageSystemTest, RemovedErrorListenerHearsNothing)
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(errors.size(), 2u);
 }
+
+namespace {
+
+// A forced save of several models goes through a record: what a kill leaves between the record and the
+// renames is finished at the next start, what it leaves before the record is undone, and a record never
+// reaches outside its folder.
+TEST_F(StorageSystemTest, SaveOfSeveralModelsLeftByAKillIsFinishedOrUndoneAtTheNextStart)
+{
+    auto a = Load<ModelA>();
+    auto b = Load<ModelB>();
+    a->Set(1);
+    b->Set(1);
+    storage->ForceSave();
+    EXPECT_FALSE(Exists(FileOf("SaveTransaction.json")));
+    EXPECT_FALSE(Exists(FileOf("A.bin.pending")));
+
+    // Both staged with the count 2, as a save does before its record.
+    a->Set(2);
+    b->Set(2);
+    FileHandler stager{&json, nullptr};
+    ASSERT_TRUE(*stager.SaveData(a.get(), a->DataType(), FileOf("A.bin.pending"), config.Key()));
+    ASSERT_TRUE(*stager.SaveData(b.get(), b->DataType(), FileOf("B.bin.pending"), config.Key()));
+    const auto stagedA = ReadFileBytes(FileOf("A.bin.pending"));
+    WriteFileBytes(FileOf("SaveTransaction.json.tmp"), BytesOf("{\"files\":"));
+
+    // Killed before the record: the old files stand, nothing staged is left.
+    storage = Restart();
+    EXPECT_EQ(Load<ModelA>()->Count(), 1);
+    EXPECT_EQ(Load<ModelB>()->Count(), 1);
+    EXPECT_FALSE(Exists(FileOf("A.bin.pending")));
+    EXPECT_FALSE(Exists(FileOf("SaveTransaction.json.tmp")));
+
+    // Killed after the record and the first rename: the second file is put in place too.
+    WriteFileBytes(FileOf("A.bin"), *stagedA);
+    ASSERT_TRUE(*stager.SaveData(b.get(), b->DataType(), FileOf("B.bin.pending"), config.Key()));
+    WriteFileBytes(FileOf("../outside.pending"), BytesOf("not ours"));
+    WriteFileBytes(FileOf("SaveTransaction.json"),
+                   BytesOf(R"({"files":["A.bin","B.bin","../outside","/etc/passwd"]})"));
+    Engine::LogCapture log;
+    storage = Restart();
+    EXPECT_EQ(Load<ModelA>()->Count(), 2);
+    EXPECT_EQ(Load<ModelB>()->Count(), 2);
+    EXPECT_FALSE(Exists(FileOf("SaveTransaction.json")));
+    EXPECT_TRUE(Exists(FileOf("../outside.pending"))) << "a record moved a file outside its folder";
+    EXPECT_TRUE(log.Contains("\"../outside\"", Engine::LogLevel::Warning));
+
+    // A record that cannot be read is kept aside and changes nothing.
+    WriteFileBytes(FileOf("SaveTransaction.json"), BytesOf("\x01garbage"));
+    log.Clear();
+    storage = Restart();
+    EXPECT_EQ(Load<ModelA>()->Count(), 2);
+    EXPECT_TRUE(Exists(FileOf("SaveTransaction.json.1.damaged")));
+    EXPECT_TRUE(log.Contains("SaveTransaction.json", Engine::LogLevel::Warning));
+}
+
+TEST_F(StorageSystemTest, SaveGroupHoldsForcedSavesBackAndSavesEverythingAtItsEnd)
+{
+    auto a = Load<ModelA>();
+    auto b = Load<ModelB>();
+    Await(storage->WaitForLoading());
+    {
+        const SaveGroup outer(storage.get());
+        a->Set(5);
+        storage->ForceSave();
+        {
+            const SaveGroup inner(storage.get());
+            b->Set(6);
+        }
+        EXPECT_FALSE(Exists(FileOf("A.bin"))) << "a forced save inside a group wrote at once";
+        EXPECT_FALSE(Exists(FileOf("B.bin"))) << "an inner group's end saved";
+    }
+    EXPECT_FALSE(a->IsChanged());
+    EXPECT_FALSE(b->IsChanged());
+    storage = Restart();
+    EXPECT_EQ(Load<ModelA>()->Count(), 5);
+    EXPECT_EQ(Load<ModelB>()->Count(), 6);
+}
+
+} // namespace
+
+namespace {
+
+// A file whose hash matches but whose text does not fit the model's fields is damaged like any other: it
+// is kept aside with the field named in the log, and the model starts fresh.
+TEST_F(StorageSystemTest, ModelTextThatDoesNotFitItsFieldsIsDamage)
+{
+    struct Case
+    {
+        std::string text;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {R"({"_count":"six","_note":""})", "\"_count\" has the wrong type"},
+        {R"({"_count":6.5,"_note":""})", "\"_count\" has the wrong type"},
+        {R"({"_count":99999999999,"_note":""})", "\"_count\" has the wrong type or is out of range"},
+        {R"({"_note":"x"})", "\"_count\" is missing"},
+        {R"({})", "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        storage.reset();
+        std::filesystem::remove_all(Root());
+        std::filesystem::create_directories(Root());
+        ASSERT_TRUE(*files.SaveStringData(c.text, FileOf("A.bin"), config.Key()));
+        Engine::LogCapture log;
+        storage = std::make_unique<StorageSystem>(&files, &config);
+        auto a = Load<ModelA>();
+        EXPECT_EQ(a->initializations, 1);
+        EXPECT_EQ(a->Count(), 0);
+        EXPECT_TRUE(log.Contains(c.named, Engine::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(FileOf("A.bin.1.damaged"), Engine::LogLevel::Warning));
+        EXPECT_EQ(ReadFileText(FileOf("A.bin.1.damaged")).find(c.text) != std::string::npos, true);
+    }
+    // Keys the model does not know are no damage.
+    storage.reset();
+    ASSERT_TRUE(
+        *files.SaveStringData(R"({"_count":6,"_note":"n","_later":1})", FileOf("A.bin"), config.Key()));
+    storage = std::make_unique<StorageSystem>(&files, &config);
+    EXPECT_EQ(Load<ModelA>()->Count(), 6);
+}
+
+} // namespace

@@ -4,11 +4,16 @@
 #include "engine/text/InvariantNumber.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -33,6 +38,13 @@ std::vector<std::string_view> Words(std::string_view line)
 }
 
 constexpr std::int64_t kMaxFrames = 100'000'000;
+constexpr double kMaxCoordinate = 1'000'000.0;
+
+// A coordinate is a finite number within the bounds, so that it has a float of its own.
+bool IsCoordinate(double value)
+{
+    return std::isfinite(value) && value >= -kMaxCoordinate && value <= kMaxCoordinate;
+}
 
 std::optional<int> FrameCount(std::string_view word)
 {
@@ -111,9 +123,10 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             }
             const auto x = InvariantNumber::ParseDouble(words[1]);
             const auto y = InvariantNumber::ParseDouble(words[2]);
-            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
-                return fail(fmt::format("{0} is not a screen point",
-                                        QuotedExcerpt(fmt::format("{0} {1}", words[1], words[2]))));
+            if (!x || !y || !IsCoordinate(*x) || !IsCoordinate(*y)) {
+                return fail(fmt::format("{0} is not a screen point (each coordinate {1} to {2})",
+                                        QuotedExcerpt(fmt::format("{0} {1}", words[1], words[2])),
+                                        -kMaxCoordinate, kMaxCoordinate));
             }
             command.kind = ScriptCommand::Kind::Tap;
             command.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
@@ -124,10 +137,11 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             double xyz[3] = {};
             for (int i = 0; i < 3; ++i) {
                 const auto value = InvariantNumber::ParseDouble(words[static_cast<std::size_t>(i) + 1]);
-                if (!value || !std::isfinite(*value)) {
+                if (!value || !IsCoordinate(*value)) {
                     return fail(
-                        fmt::format("{0} is not a world point",
-                                    QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3]))));
+                        fmt::format("{0} is not a world point (each coordinate {1} to {2})",
+                                    QuotedExcerpt(fmt::format("{0} {1} {2}", words[1], words[2], words[3])),
+                                    -kMaxCoordinate, kMaxCoordinate));
                 }
                 xyz[i] = *value;
             }
@@ -201,15 +215,49 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
 
 Result<HeadlessScript> HeadlessScript::Load(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Result<HeadlessScript>::Fail(fmt::format("the script {0} could not be opened", path.string()));
+    using Loaded = Result<HeadlessScript>;
+    // Non-blocking, so that a pipe without a writer cannot hold the start; only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return Loaded::Fail(
+            fmt::format("the script {0} could not be opened: {1}", path.string(), std::strerror(errno)));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = Parse(text.str());
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Loaded::Fail(
+            fmt::format("the script {0} is not a regular file (a pipe, a device or a folder cannot be "
+                        "read as a script)",
+                        path.string()));
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Loaded::Fail(
+                fmt::format("the script {0} could not be read: {1}", path.string(), std::strerror(error)));
+        }
+        if (got == 0) {
+            break;
+        }
+        if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+            ::close(fd);
+            return Loaded::Fail(
+                fmt::format("the script {0} is larger than {1} bytes", path.string(), kMaxScriptBytes));
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    auto parsed = Parse(text);
     if (!parsed) {
-        return Result<HeadlessScript>::Fail(fmt::format("{0}: {1}", path.string(), parsed.ErrorMessage()));
+        return Loaded::Fail(fmt::format("{0}: {1}", path.string(), parsed.ErrorMessage()));
     }
     return parsed;
 }

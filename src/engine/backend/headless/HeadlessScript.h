@@ -17,7 +17,9 @@
 //
 // Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
 // short, escaped excerpt of the offending text. A UTF-8 byte-order mark at the start is skipped. A name is
-// at most kMaxNameBytes bytes of printable text.
+// at most kMaxNameBytes bytes of printable text; a coordinate lies within -1000000 to 1000000. Load reads
+// a regular file of at most kMaxScriptBytes bytes and refuses anything else (a pipe, a device, a folder),
+// without waiting for a writer.
 #pragma once
 
 #include "engine/base/Result.h"
@@ -61,6 +63,7 @@ class HeadlessScript
 {
 public:
     static Result<HeadlessScript> Parse(std::string_view text);
+    static constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
     static Result<HeadlessScript> Load(const std::filesystem::path& path);
 
     const std::vector<ScriptCommand>& Commands() const { return _commands; }

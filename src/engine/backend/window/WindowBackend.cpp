@@ -58,6 +58,11 @@ Status WindowBackend::Start()
         return Status::Fail(
             fmt::format("The window size {0}x{1} is not a size", _options.width, _options.height));
     }
+    if (_options.softwareRenderer) {
+        // Drawn on the CPU all the way: the window's surface is not handed to a GL texture either, so no
+        // GL driver is loaded (and unloaded again before the process's leak check could name it).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Status::Fail(
             fmt::format("The window could not be opened: there is no display ({0})", SDL_GetError()));

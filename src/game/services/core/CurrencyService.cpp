@@ -1,5 +1,6 @@
 #include "game/services/core/CurrencyService.h"
 
+#include "engine/log/Log.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
 
@@ -61,6 +62,10 @@ bool CurrencyService::HaveCurrency(ECurrencyType type, std::int32_t amount) cons
 
 bool CurrencyService::TryRemoveCurrency(ECurrencyType type, std::int32_t amount)
 {
+    if (amount < 0) {
+        Engine::Log::ErrorF("[CurrencyService] A spend of {0} is refused: a spend is never negative", amount);
+        return false;
+    }
     const auto found = _currencies.find(type);
     if (found == _currencies.end() || found->second < amount) {
         return false;

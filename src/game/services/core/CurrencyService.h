@@ -8,7 +8,8 @@
 //
 // Every change announces OnCurrencyValueChanged (type, change) after the cache and the model hold the new
 // balance. Balances saturate at the int32 limits: a credit past INT32_MAX stops there, and the announced
-// change is the change that was applied. Main thread after loading.
+// change is the change that was applied. A negative spend (TryRemoveCurrency below 0, which would pay
+// the player) is refused with an error line. Main thread after loading.
 #pragma once
 
 #include "game/common/enums/ECurrencyType.h"

@@ -1,10 +1,12 @@
 #include "game/services/core/HeroUpgradeService.h"
 
+#include "engine/log/Log.h"
 #include "game/common/Numeric.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
 
 namespace Services::Core {
 
@@ -38,8 +40,10 @@ HeroUpgradeService::HeroUpgradeService(Voskari::StorageSystem::Abstraction::ISto
     }
 }
 
-void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase)
+void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IVariableDatabase* variableDatabase,
+                                        Voskari::StorageSystem::Abstraction::IStorageOperation* storageOperation)
 {
+    _storageOperation = storageOperation;
     using Tabulor::Generated::EquipmentlevelupdataCollection;
     const HeroUpgradeConfig* asset = nullptr;
     const EquipmentlevelupdataCollection* sheet = nullptr;
@@ -49,15 +53,25 @@ void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IV
             std::string(EquipmentlevelupdataCollection::ASSET_NAME));
     }
     _config.reset();
+    _isPriced = false;
     if (sheet == nullptr || sheet->Items().empty()) {
         if (asset != nullptr) {
             _config = *asset;
         }
+        Engine::Log::ErrorF("[HeroUpgradeService] {0} {1}; the upgrades show without prices and none can be bought",
+                            EquipmentlevelupdataCollection::ASSET_NAME, sheet == nullptr ? "is missing" : "has no rows");
         return;
     }
 
     HeroUpgradeConfig built;
-    for (const auto& row : sheet->Items()) {
+    const auto& rows = sheet->Items();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto& row = rows[index];
+        if (const std::optional<std::string> fault = RowFault(row, built)) {
+            Engine::Log::ErrorF("[HeroUpgradeService] {0} row {1} ({2} level {3}) is refused: {4}",
+                                EquipmentlevelupdataCollection::ASSET_NAME, index + 1, row.itemid, row.level, *fault);
+            continue;
+        }
         auto item = std::find_if(built.UpgradeItems.begin(), built.UpgradeItems.end(),
                                  [&row](const HeroUpgradeItem& candidate) { return candidate.ItemID == row.itemid; });
         if (item == built.UpgradeItems.end()) {
@@ -95,6 +109,24 @@ void HeroUpgradeService::Initialization(Voskari::ResourceDomain::Abstraction::IV
         }
     }
     _config = std::move(built);
+    _isPriced = true;
+}
+
+std::optional<std::string> HeroUpgradeService::RowFault(const Tabulor::Generated::EquipmentlevelupdataRow& row,
+                                                        const HeroUpgradeConfig& built)
+{
+    if (row.itemid.empty()) {
+        return std::string("it names no item");
+    }
+    if (row.price < 0) {
+        return fmt::format("its price {0} is negative", row.price);
+    }
+    const auto item = std::find_if(built.UpgradeItems.begin(), built.UpgradeItems.end(),
+                                   [&row](const HeroUpgradeItem& candidate) { return candidate.ItemID == row.itemid; });
+    if (item != built.UpgradeItems.end() && FindLevel(item->Levels, row.level) != nullptr) {
+        return std::string("the level is listed before; the first row holds");
+    }
+    return std::nullopt;
 }
 
 std::vector<HeroUpgradeService::HeroUpgradeItem> HeroUpgradeService::GetUpgradeItems() const
@@ -141,12 +173,17 @@ bool HeroUpgradeService::TryUpgrade(const std::string& itemID)
     if (next.IsMaxLevel || _dataModel == nullptr || _currencyService == nullptr) {
         return false;
     }
+    if (!_isPriced) {
+        Engine::Log::ErrorF("[HeroUpgradeService] {0} cannot be bought: the upgrade sheet holds no price for it", itemID);
+        return false;
+    }
     // A level whose stage is not reached would give nothing once bought (its bonus waits for the stage), so
     // it cannot be bought yet.
     const std::int32_t passedStages = _waveService != nullptr ? _waveService->PassedStage() : 0;
     if (Data::HeroUpgrade::NextLevelStageLock(*FindItem(itemID), GetCurrentLevel(itemID), passedStages)) {
         return false;
     }
+    const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
     if (!_currencyService->TryRemoveCurrency(ECurrencyType::Coin, next.Price)) {
         return false;
     }

@@ -3,7 +3,11 @@
 #include "engine/log/Log.h"
 #include "game/common/resource_key/VariableKey.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <limits>
+#include <map>
 
 namespace Services::Core {
 
@@ -45,8 +49,78 @@ void StagesService::Initialization(Voskari::ResourceDomain::Abstraction::IVariab
         Engine::Log::Error("Cant Load Data Please Fix It");
         return;
     }
-    for (const Tabulor::Generated::StagedataRow& row : _stageDataCollection->Items()) {
-        _stageData[row.stage].push_back(row);
+    const auto& items = _stageDataCollection->Items();
+    std::map<std::int32_t, std::vector<std::size_t>> rowNumbers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        _stageData[items[i].stage].push_back(items[i]);
+        rowNumbers[items[i].stage].push_back(i + 1);
+    }
+    for (auto stage = _stageData.begin(); stage != _stageData.end();) {
+        const std::optional<std::string> fault = StageFault(stage->second, rowNumbers[stage->first]);
+        if (fault) {
+            Engine::Log::ErrorF("[StagesService] {0}: stage {1} is refused and cannot be played: {2}",
+                                VariableKey::STAGE_DATA_COLLECTION, stage->first + 1, *fault);
+            stage = _stageData.erase(stage);
+        } else {
+            ++stage;
+        }
+    }
+    if (_stageData.empty()) {
+        Engine::Log::ErrorF("[StagesService] {0} holds no stage that can be played ({1} rows)",
+                            VariableKey::STAGE_DATA_COLLECTION, items.size());
+    }
+    ClampSavedCounts();
+}
+
+std::optional<std::string>
+StagesService::StageFault(const std::vector<Tabulor::Generated::StagedataRow>& rows,
+                          const std::vector<std::size_t>& rowNumbers)
+{
+    const Tabulor::Generated::StagedataRow* sized = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Tabulor::Generated::StagedataRow& row = rows[i];
+        if (row.hp <= 0) {
+            return fmt::format("row {0} (wave {1}) gives its enemy a health of {2}; it must be above 0",
+                               rowNumbers[i], row.wave, row.hp);
+        }
+        if (sized == nullptr && row.row != 0 && row.column != 0) {
+            sized = &row;
+            const auto outside = [](std::int32_t n) { return n < MIN_BOARD_SIDE || n > MAX_BOARD_SIDE; };
+            if (outside(row.row) || outside(row.column)) {
+                return fmt::format("row {0} sets a board of {1} x {2}; each side must be {3} to {4}",
+                                   rowNumbers[i], row.row, row.column, MIN_BOARD_SIDE, MAX_BOARD_SIDE);
+            }
+        }
+    }
+    if (sized == nullptr) {
+        return fmt::format("none of its rows ({0}) sets a board size", fmt::join(rowNumbers, ", "));
+    }
+    return std::nullopt;
+}
+
+void StagesService::ClampSavedCounts()
+{
+    if (_dataModel == nullptr) {
+        return;
+    }
+    // The stages passed lie between none and all; a count past the last stage (which a sound save never
+    // holds) is taken as the last stage, so that one can be played.
+    // Without a sound stage there is nothing to measure against, and the count stays as saved. The model
+    // takes the clamped value without being marked changed: it is written with its next change (a Play),
+    // so a sheet that is damaged for one run never costs saved progress.
+    const auto stages = static_cast<std::int32_t>(_stageData.size());
+    const std::int32_t passed = _dataModel->PassedStage();
+    if (passed < 0 || (stages > 0 && passed > stages)) {
+        const std::int32_t clamped = passed < 0 ? 0 : stages - 1;
+        Engine::Log::WarningF(
+            "[StagesService] The saved count of passed stages, {0}, is outside 0 to {1}; {2} is used", passed,
+            stages, clamped);
+        _dataModel->ClampCounts(clamped, _dataModel->PassedWavesCount());
+    }
+    if (_dataModel->PassedWavesCount() < 0) {
+        Engine::Log::WarningF("[StagesService] The saved count of cleared waves, {0}, is below 0; 0 is used",
+                              _dataModel->PassedWavesCount());
+        _dataModel->ClampCounts(_dataModel->PassedStage(), 0);
     }
 }
 

@@ -9,6 +9,14 @@
 // Counts never wrap: the cleared waves and the stages passed stop at INT32_MAX, and CurrentWave (cleared
 // waves + 1) and LastDefeatedWave do too.
 //
+// Rows are checked before they are trusted: a stage whose enemy health is 0 or less on any row, whose
+// board size (its first row with both sides non-zero) has a side outside 2 to 20, or that sets no board
+// size at all is refused as a whole, with an error line naming the sheet, the stage and the row; it has no
+// rows in StageData, so the menu offers nothing after it and the level service does not start it. The
+// saved counts are clamped with a warning: passed stages to 0 when negative, and to the last stage when
+// beyond the number of stages (so the menu always has a stage to play; not when no stage is sound); cleared
+// waves to 0 when negative. The clamped counts reach the file only with the model's next change.
+//
 // A chosen stage without rows in the sheet is refused by every lookup with the error line
 // "[StagesService] Stage {0} has no rows" and an empty answer; the level service does not start such a
 // stage. The sheet and the environment asset are the database's, alive as long as the container. Main thread.
@@ -35,6 +43,9 @@ namespace Services::Core {
 class StagesService final : public Abstraction::IWaveService
 {
 public:
+    static constexpr std::int32_t MIN_BOARD_SIDE = 2;
+    static constexpr std::int32_t MAX_BOARD_SIDE = 20;
+
     explicit StagesService(Voskari::StorageSystem::Abstraction::IStorage* storage);
 
     void ResetWaves() override;
@@ -66,6 +77,11 @@ private:
     const std::vector<Tabulor::Generated::StagedataRow>* ChosenStageRows() const;
     const Morvessa::Environment::StageEnvironment* Environment(std::int32_t stage) const;
     void ForceSave();
+    // Why a stage's rows cannot be played (`rowNumbers`: each row's place in the sheet, from 1); nothing
+    // when they can.
+    static std::optional<std::string> StageFault(const std::vector<Tabulor::Generated::StagedataRow>& rows,
+                                                 const std::vector<std::size_t>& rowNumbers);
+    void ClampSavedCounts();
 
     Voskari::StorageSystem::Abstraction::IStorageOperation* _storageOperation = nullptr;
     std::shared_ptr<Data::WaveDataModel> _dataModel;

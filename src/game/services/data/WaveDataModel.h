@@ -38,6 +38,12 @@ public:
     // +1; stops at the largest value.
     void AddStage();
     void SetStage(std::int32_t stage);
+    // Takes counts corrected after loading without marking the model changed.
+    void ClampCounts(std::int32_t stage, std::int32_t passedWaves)
+    {
+        _stage = stage;
+        _passedWaveCount = passedWaves;
+    }
 
 private:
     std::int32_t _passedWaveCount = 0;

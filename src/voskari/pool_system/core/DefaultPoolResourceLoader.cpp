@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 #include "engine/log/Log.h"
 
 namespace Voskari::PoolDomain::Core {
@@ -22,6 +23,11 @@ void DefaultPoolResourceLoader::LoadResourceAsync(
                     Engine::Log::ErrorF("The pool configuration \"{0}\" is damaged: {1}",
                                         Data::PoolManagerConfig::ASSET_NAME, status.ErrorMessage());
                 } else {
+                    if (Engine::Json::IsEmptyObject(*text)) {
+                        Engine::Log::WarningF(
+                            "The pool configuration \"{0}\" is empty ({{}}): no pool is set up",
+                            Data::PoolManagerConfig::ASSET_NAME);
+                    }
                     config = std::move(read);
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/World.h"
@@ -141,6 +142,12 @@ ResourceSystem::ResourceSystem(Abstraction::IRemoteDataHandler* remoteDataHandle
                     Engine::Log::ErrorF("The resource table \"{0}\" is damaged: {1}",
                                         Data::ResourceData::RESOURCES_PATH, read.ErrorMessage());
                 } else {
+                    if (Engine::Json::IsEmptyObject(*text)) {
+                        Engine::Log::WarningF(
+                            "The resource table \"{0}\" is empty ({{}}): no data object, sprite or "
+                            "variable is listed",
+                            Data::ResourceData::RESOURCES_PATH);
+                    }
                     asset = std::move(data);
                 }
             }

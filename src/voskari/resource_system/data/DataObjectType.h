@@ -6,7 +6,8 @@
 // (DataAsset.h); anything else gets nothing. A type is readable from its asset text when it is default
 // constructible and has either
 //   Engine::Status ReadJson(std::string_view text)   (the generated tables, collections with their own form)
-// or declares its fields with MORVESSA_JSON_FIELDS (read tolerantly, engine/json/Json.h).
+// or declares its fields with MORVESSA_JSON_FIELDS (read tolerantly, engine/json/Json.h; an empty object, or
+// the first field that is missing or of the wrong type, is logged as a warning naming the object).
 // A type that also has SetObjectName(std::string) is told the name it is listed under, for its messages.
 //
 // Of<T>() describes any class type (an abstract base too, which is then not readable) and makes it known
@@ -20,11 +21,14 @@
 
 #include "engine/base/Result.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
+#include "engine/log/Log.h"
 #include "voskari/dependency_injection/extensions/ReflectionExtension.h"
 #include "voskari/resource_system/data/DataAsset.h"
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -121,6 +125,18 @@ private:
             status = object->ReadJson(text);
         } else {
             status = Engine::Json::ReadInto(text, *object);
+            // Read tolerantly, but what does not fit is said, naming the object.
+            if (status) {
+                if (auto parsed = Engine::Json::Parse(text); parsed && parsed->is_object()) {
+                    if (parsed->empty()) {
+                        Engine::Log::WarningF(
+                            "The data object {0} is empty ({{}}): every field keeps its default", objectName);
+                    } else if (std::optional<std::string> mismatch = Engine::Json::Mismatch<T>(*parsed)) {
+                        Engine::Log::WarningF("The data object {0}: {1}; the field keeps its default",
+                                              objectName, *mismatch);
+                    }
+                }
+            }
         }
         if (!status) {
             return Engine::Result<std::shared_ptr<void>>::Fail(status.ErrorMessage());

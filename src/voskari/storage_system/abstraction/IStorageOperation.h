@@ -6,7 +6,14 @@
 // order in which the models finished loading, until a frame finds none left; only that frame restarts
 // the counter. ForceSave writes the key-value file and every changed model at once. A failed write is
 // reported to the listeners and leaves its model (or the key-value file) marked changed, so a later save
-// retries it; it never stops the others from being written. Main thread.
+// retries it; it never stops the others from being written. A forced save that writes more than one model
+// writes them all or nothing: a process killed at any instant leaves either every one of them or none
+// replaced on disk.
+//
+// Save groups: a change that spans several models (coins spent on an upgrade level, a passed stage and its
+// reward) runs between BeginSaveGroup and EndSaveGroup (or inside a SaveGroup). Forced saves asked for
+// inside are held back; the outermost EndSaveGroup then forces one save, so the whole change reaches the
+// disk at once or not at all. Groups nest. Main thread.
 #pragma once
 
 #include "engine/delegate/Delegate.h"
@@ -42,6 +49,32 @@ public:
     // Seconds of scaled time since the last frame.
     virtual void StorageUpdate(float elapsed) = 0;
     virtual void ForceSave() = 0;
+    virtual void BeginSaveGroup() = 0;
+    // Ends the innermost group; the outermost one forces a save.
+    virtual void EndSaveGroup() = 0;
+};
+
+// A save group for the life of a scope; does nothing without a storage.
+class SaveGroup
+{
+public:
+    explicit SaveGroup(IStorageOperation* storage) : _storage(storage)
+    {
+        if (_storage != nullptr) {
+            _storage->BeginSaveGroup();
+        }
+    }
+    ~SaveGroup()
+    {
+        if (_storage != nullptr) {
+            _storage->EndSaveGroup();
+        }
+    }
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+
+private:
+    IStorageOperation* _storage;
 };
 
 } // namespace Voskari::StorageSystem::Abstraction

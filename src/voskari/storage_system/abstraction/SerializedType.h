@@ -9,8 +9,11 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -37,6 +40,9 @@ public:
     Engine::Json::Value ToValue(const void* object) const { return _toValue(object); }
     // Reads the fields of `value` into the object; false when `value` is not an object of this shape.
     bool FromValue(const Engine::Json::Value& value, void* object) const { return _fromValue(value, object); }
+    // Where `value` does not fit the type's fields exactly (a field missing or of the wrong type); nothing
+    // when it fits (Engine::Json::Mismatch).
+    std::optional<std::string> Mismatch(const Engine::Json::Value& value) const { return _mismatch(value); }
 
     bool IsStorageItem() const { return _asItem != nullptr; }
     // The new object seen as a storage item; nullptr for a type that is not one.
@@ -66,6 +72,7 @@ private:
         std::shared_ptr<void> (*create)();
         Engine::Json::Value (*toValue)(const void*);
         bool (*fromValue)(const Engine::Json::Value&, void*);
+        std::optional<std::string> (*mismatch)(const Engine::Json::Value&);
         AsItemFunction asItem;
         ObjectOfFunction objectOf;
     };
@@ -98,13 +105,15 @@ private:
 
     explicit SerializedType(const Functions& functions)
         : _info(functions.info), _create(functions.create), _toValue(functions.toValue),
-          _fromValue(functions.fromValue), _asItem(functions.asItem), _objectOf(functions.objectOf)
+          _fromValue(functions.fromValue), _mismatch(functions.mismatch), _asItem(functions.asItem),
+          _objectOf(functions.objectOf)
     {}
 
     const std::type_info* _info;
     std::shared_ptr<void> (*_create)();
     Engine::Json::Value (*_toValue)(const void*);
     bool (*_fromValue)(const Engine::Json::Value&, void*);
+    std::optional<std::string> (*_mismatch)(const Engine::Json::Value&);
     AsItemFunction _asItem;
     ObjectOfFunction _objectOf;
 };
@@ -120,6 +129,7 @@ const SerializedType& SerializedType::Of()
         [](const Engine::Json::Value& value, void* object) {
             return Engine::Json::FromValue(value, *static_cast<T*>(object));
         },
+        [](const Engine::Json::Value& value) { return Engine::Json::Mismatch<T>(value); },
         ItemFunctions<T>::AsItem(),
         ItemFunctions<T>::ObjectOf(),
     });

@@ -1,5 +1,6 @@
 #include "voskari/storage_system/core/FileHandler.h"
 
+#include "engine/json/Json.h"
 #include "engine/text/Encoding.h"
 #include "voskari/storage_system/core/FileReplacement.h"
 #include "voskari/storage_system/core/OldDefaultCryptographyHandler.h"
@@ -93,17 +94,30 @@ Engine::Result<bool> FileHandler::WriteFile(const std::string& path, Engine::Byt
     return true;
 }
 
-std::shared_ptr<void> FileHandler::DecodeKeyed(const std::optional<Engine::Bytes>& file, Engine::ByteSpan key,
-                                               const SerializedType& type)
+Engine::Result<std::shared_ptr<void>> FileHandler::DecodeChecked(std::string_view text,
+                                                                 const SerializedType& type)
+{
+    Engine::Result<Engine::Json::Value> parsed = Engine::Json::Parse(text);
+    if (parsed) {
+        if (std::optional<std::string> mismatch = type.Mismatch(*parsed)) {
+            return Engine::Result<std::shared_ptr<void>>::Fail("its field " + *mismatch);
+        }
+    }
+    return _jsonHandler->Deserialize(text, type);
+}
+
+Engine::Result<std::shared_ptr<void>> FileHandler::DecodeKeyed(const std::optional<Engine::Bytes>& file,
+                                                               Engine::ByteSpan key,
+                                                               const SerializedType& type)
 {
     if (!file) {
-        return nullptr;
+        return std::shared_ptr<void>();
     }
     const std::optional<std::string> text = SavedModelFile::Decode(*file, key, *_cryptoHandler);
     if (!text) {
-        return nullptr;
+        return std::shared_ptr<void>();
     }
-    return _jsonHandler->Deserialize(*text, type);
+    return DecodeChecked(*text, type);
 }
 
 std::optional<std::string> FileHandler::LoadStringData(const std::string& path, Engine::ByteSpan key)
@@ -209,7 +223,8 @@ std::shared_ptr<void> FileHandler::LoadData(const std::string& path, Engine::Byt
     if (path.empty()) {
         return nullptr;
     }
-    return DecodeKeyed(ReadAllBytes(path), key, type);
+    Engine::Result<std::shared_ptr<void>> decoded = DecodeKeyed(ReadAllBytes(path), key, type);
+    return decoded ? *decoded : nullptr;
 }
 
 AsyncOperation<std::shared_ptr<void>> FileHandler::LoadDataAsync(const std::string& path,
@@ -227,8 +242,10 @@ AsyncOperation<std::shared_ptr<void>> FileHandler::LoadDataAsync(const std::stri
 AsyncOperation<std::shared_ptr<void>>
 FileHandler::LoadDataAsync(const std::string& path, Engine::ByteSpan key, const SerializedType& type)
 {
-    return RunOnWorker<std::shared_ptr<void>>(
-        [this, path, key = CopyOf(key), &type]() { return LoadData(path, key, type); });
+    return RunOnWorker<std::shared_ptr<void>>([this, path, key = CopyOf(key), &type]() {
+        return path.empty() ? Engine::Result<std::shared_ptr<void>>(std::shared_ptr<void>())
+                            : DecodeKeyed(ReadAllBytes(path), key, type);
+    });
 }
 
 Engine::Status FileHandler::DeleteData(const std::string& path)
@@ -248,7 +265,7 @@ Engine::Result<std::shared_ptr<void>> FileHandler::DecodeEncrypted(TextEncoding 
     if (!plain) {
         return Engine::Result<std::shared_ptr<void>>::Fail(plain.ErrorMessage());
     }
-    return _jsonHandler->Deserialize(DecodeText(encoding, *plain), type);
+    return DecodeChecked(DecodeText(encoding, *plain), type);
 }
 
 Engine::Result<std::shared_ptr<void>>

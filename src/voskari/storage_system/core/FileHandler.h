@@ -79,8 +79,14 @@ public:
 
 private:
     Engine::Result<bool> WriteFile(const std::string& path, Engine::ByteSpan bytes);
-    std::shared_ptr<void> DecodeKeyed(const std::optional<Engine::Bytes>& file, Engine::ByteSpan key,
-                                      const Abstraction::SerializedType& type);
+    // Nothing when the file is missing or fails its check; fails, naming the field, when the text does
+    // not fit the model's fields exactly (a missing field or one of the wrong type is damage, not a
+    // default). The synchronous readers give nothing in both cases.
+    Engine::Result<std::shared_ptr<void>> DecodeKeyed(const std::optional<Engine::Bytes>& file,
+                                                      Engine::ByteSpan key,
+                                                      const Abstraction::SerializedType& type);
+    Engine::Result<std::shared_ptr<void>> DecodeChecked(std::string_view text,
+                                                        const Abstraction::SerializedType& type);
     Engine::Result<std::shared_ptr<void>> DecodeEncrypted(Abstraction::TextEncoding encoding,
                                                           const Engine::Result<Engine::Bytes>& plain,
                                                           const Abstraction::SerializedType& type);

@@ -4,6 +4,7 @@
 #include "engine/prefs/DamagedCopies.h"
 #include "voskari/storage_system/core/FileHandler.h"
 #include "voskari/storage_system/core/FileReplacement.h"
+#include "voskari/storage_system/core/SaveTransaction.h"
 #include "voskari/storage_system/core/Worker.h"
 
 #include <algorithm>
@@ -85,6 +86,8 @@ StorageSystem::StorageSystem(Abstraction::IPersistDataHandler* fileHandler,
     if (error) {
         Engine::Log::ErrorF("Could not create the storage folder {0}: {1}; nothing can be saved", _fileRoot,
                             error.message());
+    } else {
+        SaveTransaction::Recover(_fileRoot);
     }
     StartDatabaseRead();
 }
@@ -370,7 +373,7 @@ std::vector<std::shared_ptr<IStorageItem>> StorageSystem::SaveList() const
     return _filesList;
 }
 
-Engine::Status StorageSystem::SaveModel(const IStorageItem& model)
+Engine::Status StorageSystem::SaveModel(const IStorageItem& model, const std::string& path)
 {
     const SerializedType& type = model.DataType();
     const void* object = type.ObjectOf(model);
@@ -378,7 +381,6 @@ Engine::Status StorageSystem::SaveModel(const IStorageItem& model)
         return Engine::Status::Fail(
             fmt::format("The model {0} is not of its own DataType {1}", model.ModelName(), type.Name()));
     }
-    const std::string path = _fileRoot + model.ModelName();
     Engine::Result<bool> written =
         model.IsEncrypt() ? _fileHandler->SaveEncryptedData(object, type, Abstraction::TextEncoding::UTF8,
                                                             path, _storageConfig->Key(), _storageConfig->IV())
@@ -494,7 +496,7 @@ void StorageSystem::StorageUpdate(float elapsed)
                                        _failedThisRound.end()) {
             continue;
         }
-        Engine::Status saved = SaveModel(*model);
+        Engine::Status saved = SaveModel(*model, _fileRoot + model->ModelName());
         if (!saved) {
             _failedThisRound.push_back(model.get());
             LogError(saved.ErrorMessage());
@@ -518,11 +520,18 @@ void StorageSystem::StorageUpdate(float elapsed)
 
 void StorageSystem::SaveStorageItemFiles()
 {
+    std::vector<std::shared_ptr<IStorageItem>> changed;
     for (const std::shared_ptr<IStorageItem>& model : SaveList()) {
-        if (!model->IsChanged()) {
-            continue;
+        if (model->IsChanged()) {
+            changed.push_back(model);
         }
-        Engine::Status saved = SaveModel(*model);
+    }
+    if (changed.size() > 1) {
+        SaveTogether(changed);
+        return;
+    }
+    for (const std::shared_ptr<IStorageItem>& model : changed) {
+        Engine::Status saved = SaveModel(*model, _fileRoot + model->ModelName());
         if (!saved) {
             LogError(saved.ErrorMessage());
             continue;
@@ -531,8 +540,51 @@ void StorageSystem::SaveStorageItemFiles()
     }
 }
 
+void StorageSystem::SaveTogether(const std::vector<std::shared_ptr<IStorageItem>>& models)
+{
+    std::vector<std::string> names;
+    for (const std::shared_ptr<IStorageItem>& model : models) {
+        const std::string name = model->ModelName();
+        Engine::Status staged =
+            SaveTransaction::IsPlainName(name)
+                ? SaveModel(*model, SaveTransaction::StagedPath(_fileRoot, name).string())
+                : Engine::Status::Fail(fmt::format("\"{0}\" is no model file name", name));
+        if (!staged) {
+            SaveTransaction::Discard(_fileRoot, names);
+            LogError(fmt::format("{0}; nothing of this save was written", staged.ErrorMessage()));
+            return;
+        }
+        names.push_back(name);
+    }
+    std::vector<std::string> failed;
+    Engine::Status committed = SaveTransaction::Commit(_fileRoot, names, failed);
+    if (!committed) {
+        LogError(committed.ErrorMessage());
+    }
+    for (const std::shared_ptr<IStorageItem>& model : models) {
+        if (std::find(failed.begin(), failed.end(), model->ModelName()) == failed.end()) {
+            model->SetAsSaved();
+        }
+    }
+}
+
+void StorageSystem::BeginSaveGroup()
+{
+    ++_saveGroupDepth;
+}
+
+void StorageSystem::EndSaveGroup()
+{
+    if (_saveGroupDepth > 0 && --_saveGroupDepth == 0) {
+        ForceSave();
+    }
+}
+
 void StorageSystem::ForceSave()
 {
+    if (_saveGroupDepth > 0) {
+        return; // the group's end saves
+    }
     Engine::Status databaseWritten = WriteOnFile(_databaseFilePath);
     if (!databaseWritten) {
         LogError(databaseWritten.ErrorMessage());
@@ -586,6 +638,7 @@ bool StorageSystem::ChangePersistStorage(bool deleteOldFolder)
         ForceSave();
         _currentDirectoryPrefix = profile;
         GenerateDatabaseFilePath();
+        SaveTransaction::Recover(_fileRoot);
         ReloadStorageItemFiles();
         Engine::Status read = ReadDatabaseFiles(_databaseFilePath, BeginDatabaseRead(), false);
         if (!read) {

@@ -30,6 +30,12 @@
 // the latest read started may install its table, so a read that finishes after a switch never puts the
 // old profile's table over the new one.
 //
+// Forced saves of several models go through SaveTransaction: each model is staged beside its file, then
+// the group is committed as one; a group left by a killed process is finished or undone when the service
+// is made (and when a profile switch enters an existing folder), before anything is read. A model that
+// cannot be staged stops the whole group (every model stays changed, the error goes to the listeners).
+// While a save group is open, ForceSave only notes that a save is due; the outermost EndSaveGroup forces it.
+//
 // Damaged files never stop start-up: a model file that fails its check (or cannot be decrypted) and a
 // key-value file that cannot be read (or repeats a key) are moved aside to a numbered copy that no later
 // copy replaces (Engine::DamagedCopies), with a warning in the log naming the copy, and the service gets
@@ -95,6 +101,8 @@ public:
     bool ChangePersistStorage(bool deleteOldFolder) override;
     void StorageUpdate(float elapsed) override;
     void ForceSave() override;
+    void BeginSaveGroup() override;
+    void EndSaveGroup() override;
 
     // The saving counter, in seconds.
     float SavingCounter() const { return _timeTmp; }
@@ -131,7 +139,8 @@ private:
                      const Abstraction::SerializedType& type);
     Engine::Result<std::shared_ptr<Abstraction::IStorageItem>>
     HandOverModel(std::shared_ptr<Abstraction::IStorageItem> model, HandOver& handOver);
-    Engine::Status SaveModel(const Abstraction::IStorageItem& model);
+    Engine::Status SaveModel(const Abstraction::IStorageItem& model, const std::string& path);
+    void SaveTogether(const std::vector<std::shared_ptr<Abstraction::IStorageItem>>& models);
     void SaveStorageItemFiles();
     void ReloadStorageItemFiles();
     Abstraction::AsyncOperation<void> WriteOnFileAsync();
@@ -165,6 +174,7 @@ private:
     std::uint64_t _databaseGeneration = 0;
 
     float _timeTmp = 0.0f;
+    int _saveGroupDepth = 0;
     // Models whose write failed in the current saving round; retried once the counter restarts.
     std::vector<const Abstraction::IStorageItem*> _failedThisRound;
 

@@ -29,6 +29,8 @@ public:
     MOCK_METHOD(bool, ChangePersistStorage, (bool deleteOldFolder), (override));
     MOCK_METHOD(void, StorageUpdate, (float elapsed), (override));
     MOCK_METHOD(void, ForceSave, (), (override));
+    MOCK_METHOD(void, BeginSaveGroup, (), (override));
+    MOCK_METHOD(void, EndSaveGroup, (), (override));
 };
 
 class AppServiceTest : public ::testing::Test

@@ -159,7 +159,8 @@ TEST_F(CurrencyServiceTest, BalancesSaturateAtTheLimitsAndAnnounceWhatWasApplied
         {Op::Add, ECurrencyType::Coin, 1, false, MAX, 0},
         {Op::Add, ECurrencyType::Coin, MAX, false, MAX, 0},
         {Op::Have, ECurrencyType::Coin, MAX, true, MAX, std::nullopt},
-        {Op::Remove, ECurrencyType::Coin, -1, true, MAX, 0},
+        {Op::Remove, ECurrencyType::Coin, -1, false, MAX, std::nullopt}, // a negative spend would pay
+        {Op::Remove, ECurrencyType::Coin, std::numeric_limits<std::int32_t>::min(), false, MAX, std::nullopt},
         {Op::Remove, ECurrencyType::Coin, MAX, true, 0, -MAX},
         {Op::Add, ECurrencyType::Coin, MIN, false, MIN, MIN},
         {Op::Add, ECurrencyType::Coin, -1, false, MIN, 0},

@@ -1,6 +1,7 @@
 #include "game/services/core/HeroUpgradeService.h"
 
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "game/services/core/CurrencyService.h"
 #include "game/services/core/HeroService.h"
 #include "game/services/data/CurrencyDataModel.h"
@@ -128,8 +129,8 @@ TEST_F(HeroUpgradeServiceTest, WithoutSheetTheAssetStandsAsItIsAndWithoutBothThe
     const auto assetOnly = Make(&empty, &asset);
     ASSERT_EQ(assetOnly->GetUpgradeItems().size(), 1u);
     SetCoins(0);
-    EXPECT_TRUE(assetOnly->TryUpgrade("weapon")); // free and worth nothing
-    EXPECT_EQ(assetOnly->GetCurrentLevel("weapon"), 1);
+    EXPECT_FALSE(assetOnly->TryUpgrade("weapon")) << "a level without a priced row was given away";
+    EXPECT_EQ(assetOnly->GetCurrentLevel("weapon"), 0);
     EXPECT_EQ(assetOnly->GetTotalHpBonus(), 0);
 }
 
@@ -245,6 +246,53 @@ TEST_F(HeroUpgradeServiceTest, BoughtLevelsSurviveARestartThroughTheirSavedText)
     EXPECT_EQ(restarted->GetCurrentLevel("armor"), 1);
     EXPECT_EQ(restarted->GetTotalAttackBonus(), 14);
     EXPECT_EQ(restarted->GetTotalHpBonus(), 20);
+}
+
+} // namespace
+
+namespace {
+
+// Rows that would give a level away, or pay for it, are refused with the sheet and the row named.
+TEST_F(HeroUpgradeServiceTest, SheetRowsThatCouldGiveALevelAwayAreRefused)
+{
+    const std::vector<EquipmentlevelupdataRow> rows{
+        Row("weapon", "Attack", 1, 12, 100), Row("weapon", "Attack", 1, 99, 0), Row("armor", "HP", 1, 5, -30),
+        Row("", "HP", 1, 5, 10),
+        Row("shield", "HP", 1, 5, std::numeric_limits<std::int32_t>::min())};
+    Engine::LogCapture log;
+    const auto service = Make(&rows);
+    EXPECT_TRUE(log.Contains("EquipmentlevelupdataCollection row 2 (weapon level 1) is refused", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("row 3 (armor level 1) is refused: its price -30 is negative", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("row 4 ( level 1) is refused: it names no item", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("row 5 (shield level 1) is refused", Engine::LogLevel::Error));
+
+    SetCoins(40);
+    EXPECT_EQ(service->GetNextLevelInfo("weapon").Price, 100) << "the first row of a level holds";
+    for (const char* item : {"weapon", "armor", "shield"}) {
+        EXPECT_FALSE(service->TryUpgrade(item)) << item;
+        EXPECT_EQ(service->GetCurrentLevel(item), 0) << item;
+    }
+    EXPECT_EQ(currency->GetCurrency(ECurrencyType::Coin), 40);
+}
+
+// The coins and the level are one change: one forced save at its end writes both.
+TEST_F(HeroUpgradeServiceTest, APurchaseSavesTheCoinsAndTheLevelTogether)
+{
+    const std::vector<EquipmentlevelupdataRow> rows{Row("weapon", "Attack", 1, 12, 30)};
+    const auto service = Make(&rows);
+    BattleTest::FakeStorageOperation operations;
+    service->Initialization(&database, &operations);
+    SetCoins(40);
+    int coinsAtSave = -1;
+    int levelAtSave = -1;
+    operations.onForcedSave = [&] {
+        coinsAtSave = currency->GetCurrency(ECurrencyType::Coin);
+        levelAtSave = service->GetCurrentLevel("weapon");
+    };
+    ASSERT_TRUE(service->TryUpgrade("weapon"));
+    EXPECT_EQ(operations.forcedSaves, 1);
+    EXPECT_EQ(coinsAtSave, 10);
+    EXPECT_EQ(levelAtSave, 1);
 }
 
 } // namespace

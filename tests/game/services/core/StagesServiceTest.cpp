@@ -56,6 +56,7 @@ StagedataRow Row(std::int32_t stage, std::int32_t wave, std::string enemy, std::
     row.row = rows;
     row.column = columns;
     row.stagereward = reward;
+    row.hp = 30;
     return row;
 }
 
@@ -226,6 +227,78 @@ TEST_F(StagesServiceTest, StagePresentationComesFromTheEnvironmentEntries)
         EXPECT_EQ(service->GetStageName(outside), std::nullopt);
         EXPECT_EQ(service->GetStageEnvironmentType(outside), std::nullopt);
         EXPECT_EQ(service->GetStageSprite(outside), nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A stage the sheet cannot play is refused as a whole, naming the sheet, the stage and the row, and the
+// stages that are sound stay playable.
+TEST_F(StagesServiceTest, StagesWithRowsThatCannotBePlayedAreRefused)
+{
+    struct Case
+    {
+        StagedataRow row;
+        std::string named;
+    };
+    auto withHp = [](StagedataRow row, std::int32_t hp) {
+        row.hp = hp;
+        return row;
+    };
+    const std::vector<Case> cases = {
+        {Row(1, 1, "Wolf", 2147483647, 4), "row 2 sets a board of 2147483647 x 4"},
+        {Row(1, 1, "Wolf", -3, 4), "row 2 sets a board of -3 x 4"},
+        {Row(1, 1, "Wolf", 3, 1), "row 2 sets a board of 3 x 1"},
+        {Row(1, 1, "Wolf", 3, 21), "row 2 sets a board of 3 x 21"},
+        {withHp(Row(1, 1, "Wolf", 3, 3), 0), "row 2 (wave 1) gives its enemy a health of 0"},
+        {withHp(Row(1, 1, "Wolf", 3, 3), -5), "row 2 (wave 1) gives its enemy a health of -5"},
+        {Row(1, 1, "Wolf", 0, 0), "none of its rows (2) sets a board size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        database.stages = StagedataCollection({Row(0, 1, "Goblin_Skinny", 3, 3), c.row});
+        Engine::LogCapture log;
+        Start();
+        EXPECT_TRUE(log.Contains("StagedataCollection: stage 2 is refused", Engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(c.named, Engine::LogLevel::Error));
+        EXPECT_FALSE(service->StageData().contains(1));
+        EXPECT_TRUE(service->StageData().contains(0));
+    }
+    // A sheet without a single sound stage says so.
+    database.stages = StagedataCollection(std::vector<StagedataRow>{});
+    Engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(
+        log.Contains("StagedataCollection holds no stage that can be played", Engine::LogLevel::Error));
+}
+
+TEST_F(StagesServiceTest, SavedCountsOutsideTheirRangeAreClampedWithAWarning)
+{
+    struct Case
+    {
+        std::string saved;
+        std::int32_t passed;
+        std::int32_t waves;
+    };
+    const std::vector<Case> cases = {
+        {R"({"_passedWaveCount":0,"_stage":-1000000})", 0, 0},
+        {R"({"_passedWaveCount":0,"_stage":2147483647})", 1, 0},
+        {R"({"_passedWaveCount":-4,"_stage":1})", 1, 0},
+        {R"({"_passedWaveCount":0,"_stage":2})", 2, 0}, // every stage passed: sound, kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        storage.WriteSaved("WDM.bin", c.saved);
+        storage.Restart();
+        Engine::LogCapture log;
+        Start();
+        EXPECT_EQ(service->PassedStage(), c.passed);
+        EXPECT_EQ(service->PassedWavesCount(), c.waves);
+        EXPECT_EQ(log.Contains("is outside 0 to 2", Engine::LogLevel::Warning) ||
+                      log.Contains("is below 0", Engine::LogLevel::Warning),
+                  c.saved != R"({"_passedWaveCount":0,"_stage":2})");
     }
 }
 

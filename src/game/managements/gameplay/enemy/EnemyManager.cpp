@@ -382,16 +382,20 @@ void EnemyManager::Win()
         return;
     }
     _won = true;
-    if (_waveService != nullptr) {
-        _waveService->AddPassedStages();
-    }
     bool shown = false;
-    if (_screenStack != nullptr) {
-        try {
-            shown = _screenStack->ShowScreenItem(std::string(WIN_SCREEN), ECanvasType::ScreenCanvas,
-                                                 EPreviousScreenAct::None) != nullptr;
-        } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-            shown = false;
+    {
+        // The passed stage and the reward the win screen pays as it shows reach the disk together.
+        const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
+        if (_waveService != nullptr) {
+            _waveService->AddPassedStages();
+        }
+        if (_screenStack != nullptr) {
+            try {
+                shown = _screenStack->ShowScreenItem(std::string(WIN_SCREEN), ECanvasType::ScreenCanvas,
+                                                     EPreviousScreenAct::None) != nullptr;
+            } catch (const Voskari::UIDomain::Data::NotFoundException&) {
+                shown = false;
+            }
         }
     }
     if (_audioEffect != nullptr) {
@@ -455,6 +459,7 @@ void EnemyManager::OnCloseLevel()
     if (_waveService == nullptr) {
         return;
     }
+    const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
     _waveService->AddPassedStages();
     if (_currencyService != nullptr) {
         UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event);

@@ -1,5 +1,7 @@
 #include "game/ui/screen/mainmenu/MainMenuScreen.h"
 
+#include "voskari/ui_system/abstraction/IToast.h"
+
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -192,6 +194,24 @@ void MainMenuScreen::PopulateAreas()
     }
     if (Engine::SceneObject* indicator = _loadingIndicator.Get()) {
         indicator->SetActive(false);
+    }
+    if (currentIndex < 0) {
+        // No card offers Play: the player is told, rather than left with nothing to press.
+        Engine::Log::Error("[MainMenu] Nothing can be played: the stage table has no stage that can be started");
+        if (Engine::Button* play = _playButton.Get()) {
+            play->SetInteractable(false);
+        }
+        if (Engine::Label* label = _playButtonText.Get()) {
+            label->SetText(std::string(NOTHING_TO_PLAY_LABEL));
+            Engine::Color colour = label->GetColor();
+            colour.a = 0.5f;
+            label->SetColor(colour);
+        }
+        if (IServiceProvider* provider = ServiceProvider()) {
+            if (auto* toast = GetService<Voskari::UIDomain::Abstraction::IToast>(provider)) {
+                toast->ShowToast(std::string(NOTHING_TO_PLAY), NOTHING_TO_PLAY_SECONDS);
+            }
+        }
     }
     // The snap list reads the cards' laid-out places, so the new cards are placed now.
     Engine::Canvas::ForceUpdateCanvases();

@@ -65,6 +65,10 @@ namespace UI::Screen::MainMenu {
 class MainMenuScreen final : public Voskari::UIDomain::Core::BaseScreenItem, public IMainMenuScreen
 {
 public:
+    // Shown (and logged) when no stage card offers Play; the Play button then says so and cannot be pressed.
+    static constexpr std::string_view NOTHING_TO_PLAY = "Nothing can be played: no stage is ready";
+    static constexpr std::string_view NOTHING_TO_PLAY_LABEL = "Nothing to play";
+    static constexpr float NOTHING_TO_PLAY_SECONDS = 5.0f;
     static constexpr std::string_view SCREEN_NAME = "MainMenuScreen";
     static constexpr int CheatCoinThreshold = 6;
     static constexpr std::int32_t CheatCoinAmount = 500;
