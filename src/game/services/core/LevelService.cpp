@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/common/resource_key/VariableKey.h"
 #include "game/managements/core/ILevel.h"
@@ -160,6 +161,9 @@ void LevelService::CloseCurrentLevel()
 
 void LevelService::BackToMenu()
 {
+    // A battle left from a paused moment (the home tile's cards hold the time scale at 0) must not leave the
+    // menu paused: it opens on a scaled delay.
+    Engine::Time::SetTimeScale(1.0f);
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(*_event);
     }

@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelConfigData.h"
@@ -141,9 +142,11 @@ TEST_F(LevelLoadingTest, LeavingTheLevelAnnouncesItThenResetsTheWavesThenReloads
     scene.core.Step(3);
     trace.clear();
     scene.waves.passedWaves = 2;
+    Engine::Time::SetTimeScale(0.0f); // left from the home tile's cards: the menu must not open paused
     service->BackToMenu();
     EXPECT_EQ(trace, (std::vector<std::string>{"close, waves 2"}));
     EXPECT_EQ(scene.waves.passedWaves, 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     scene.core.Step(3);
     ASSERT_NE(scene.core.GetWorld().ActiveScene(), nullptr);
     EXPECT_EQ(scene.core.GetWorld().ActiveScene()->Name(), "First");
