@@ -83,15 +83,15 @@ void Build(SceneObject& root)
     field.SetTextLabel(&inputLabel);
 
     SceneObject& toggle =
-        Placed(root, "TerminalButton", Vector2(0.0f, 1.0f), Vector2(60.0f, -60.0f), Vector2(80.0f, 80.0f));
+        Placed(root, "TerminalButton", Vector2(0.0f, 1.0f), Vector2(45.0f, -380.0f), Vector2(70.0f, 70.0f));
     auto& toggleImage = Backdrop(toggle, Color(0.0f, 0.0f, 0.0f, 0.45f), true);
     auto& button = toggle.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&toggleImage);
-    SceneObject& toggleText = Placed(toggle, "Text", Vector2(0.5f), Vector2(0.0f), Vector2(80.0f, 80.0f));
-    Text(toggleText, 36.0f, Engine::TextAlignment::MiddleCenter).SetText(">_");
+    SceneObject& toggleText = Placed(toggle, "Text", Vector2(0.5f), Vector2(0.0f), Vector2(70.0f, 70.0f));
+    Text(toggleText, 32.0f, Engine::TextAlignment::MiddleCenter).SetText(">_");
 
     SceneObject& fps =
-        Placed(root, "Fps", Vector2(0.0f, 1.0f), Vector2(250.0f, -60.0f), Vector2(220.0f, 60.0f));
+        Placed(root, "Fps", Vector2(0.0f, 1.0f), Vector2(130.0f, -460.0f), Vector2(220.0f, 60.0f));
     auto& fpsLabel = Text(fps, 40.0f, Engine::TextAlignment::MiddleLeft);
     auto& counter = root.AddComponent<FpsCounter>();
     counter.SetLabel(&fpsLabel);
