@@ -16,6 +16,7 @@
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
+#include "game/templates/PeripheryTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
@@ -80,6 +81,7 @@ protected:
         Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
         Templates::MissionTemplates::Register(_world.GetWorld());
+        Templates::PeripheryTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.

@@ -14,9 +14,11 @@
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/PeripheryTemplates.h"
 #include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
+#include "game/ui/tools/UiTestOpener.h"
 
 #include <string>
 
@@ -42,6 +44,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::MenuTemplates::Register(scene.GetWorld());
     // The mission guidance's pooled arrow and path.
     Templates::MissionTemplates::Register(scene.GetWorld());
+    // The pair-dice, item upgrade and area menu screens, the resource movers and the developer tools.
+    Templates::PeripheryTemplates::Register(scene.GetWorld());
     // The splash, over everything until it ends (a copy built by a reload removes itself).
     Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));
@@ -57,6 +61,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::AddWavesProgressBar(scene.GetWorld());
     // The pointer's taps on the menu's canvases (the gameplay scene brings its own).
     Templates::MenuTemplates::AddEventSystem(scene.GetWorld());
+    // The developer panel's key.
+    scene.GetWorld().CreateObject("UiTestOpener").AddComponent<UI::Tools::UiTestOpener>();
 }
 
 void MainSceneBuilder::Register(Engine::World& world)
