@@ -171,11 +171,7 @@ void BuildUpgradeItem(SceneObject& root)
     Engine::Button& button =
         MakeButton(root, "UpgradeButton", "ButtonGreen", "", Vector2(270.0f, 0.0f), Vector2(270.0f, 120.0f));
     Engine::Label& caption =
-        Text(button.Owner(), "UpgradeText", "", Vector2(0.0f, 14.0f), Vector2(250.0f, 60.0f), 42.0f);
-    SceneObject& price =
-        Layout::Widget(button.Owner(), "Price", Vector2(0.5f), Vector2(0.0f, -30.0f), Vector2(250.0f, 44.0f));
-    Picture(price, "Crystal", "Crystal", Vector2(-40.0f, 0.0f), Vector2(40.0f, 40.0f));
-    Text(price, "Cost", "50", Vector2(20.0f, 0.0f), Vector2(100.0f, 44.0f), 34.0f);
+        Text(button.Owner(), "UpgradeText", "", Vector2(0.0f), Vector2(250.0f, 100.0f), 44.0f);
     parts.itemImage = &picture;
     parts.itemName = &name;
     parts.usedProgressFillImage = &fill;

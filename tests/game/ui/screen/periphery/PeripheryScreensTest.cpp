@@ -23,6 +23,7 @@
 #include "game/ui/screen/mainmenu/MenuTestDoubles.h"
 #include "game/ui/screen/pairtas/DoubleCard.h"
 #include "game/ui/screen/pairtas/PairTasRewardScreen.h"
+#include "game/ui/screen/periphery/PeripheryTestDoubles.h"
 #include "game/ui/screen/upgradeitem/UpgradeItem.h"
 #include "game/ui/screen/upgradeitem/UpgradeItemGroup.h"
 #include "game/ui/screen/upgradeitem/UpgradeItemScreen.h"
@@ -44,81 +45,14 @@ using Common::Enums::EStatType;
 using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
 using Managements::Gameplay::ETileType;
+using PeripheryTest::ItemTiles;
+using PeripheryTest::RecordingToast;
+using PeripheryTest::Row;
 using UI::Screen::Upgrade::UpgradeItem;
 using UI::Screen::Upgrade::UpgradeItemGroup;
 using UI::Screen::Upgrade::UpgradeItemScreen;
 using Voskari::UIDomain::Abstraction::ECanvasType;
 using Voskari::UIDomain::Abstraction::EPreviousScreenAct;
-using BoardRow = Tabulor::Generated::StageboardinitializerRow;
-
-// Tile items whose stars, usage targets and costs a test sets; an upgrade adds a star when allowed.
-class ItemTiles final : public Services::Abstraction::ITileService
-{
-public:
-    const Services::Abstraction::StageBags& TilesData() const override { return bags; }
-    void SetTilesData(Services::Abstraction::StageBags) override {}
-    ITileCreator* TileCreator() const override { return nullptr; }
-    void SetTileCreator(std::weak_ptr<ITileCreator>) override {}
-    void AddNewTile(const Managements::Gameplay::TilesData&, std::int32_t) override {}
-    Managements::Gameplay::TileBase* GetBaseTile() const override { return nullptr; }
-    const std::map<ETileType, BoardRow>& TilesDictionary() const override { return dictionary; }
-    std::optional<BoardRow> GetActionTileData(ETileType) const override { return std::nullopt; }
-    const Engine::Sprite* GetItemSprite(ETileType) const override { return nullptr; }
-    int GetItemStarsCount(ETileType type) const override { return stars.contains(type) ? stars.at(type) : 1; }
-    int GetItemUpgradeCost(ETileType) const override { return cost; }
-    int GetNextUsedTarget(ETileType type) const override
-    {
-        return targets.contains(type) ? targets.at(type) : 10;
-    }
-    bool UpgradeItem(ETileType type) override
-    {
-        ++upgradesAsked;
-        if (upgradeApplies) {
-            stars[type] = GetItemStarsCount(type) + 1;
-        }
-        return upgradeApplies;
-    }
-    float GetItemValue(ETileType) const override { return 0.0f; }
-    std::vector<BoardRow> GetAllTileItemsData() const override { return rows; }
-    std::optional<Services::Data::TileItemDataItem> LoadActionTileData(std::int32_t) const override
-    {
-        return std::nullopt;
-    }
-    void ClearTiles() override {}
-    void RegisterTileCreator(std::weak_ptr<ITileCreator>) override {}
-
-    std::vector<BoardRow> rows;
-    std::map<ETileType, int> stars;
-    std::map<ETileType, int> targets;
-    int cost = 50;
-    bool upgradeApplies = false;
-    int upgradesAsked = 0;
-    Services::Abstraction::StageBags bags;
-    std::map<ETileType, BoardRow> dictionary;
-};
-
-class RecordingToast final : public Voskari::UIDomain::Abstraction::IToast
-{
-public:
-    void ShowToast(const std::string& context, float lifeTime) override
-    {
-        shown.push_back(context + " " + std::to_string(lifeTime).substr(0, 3));
-    }
-    void ShowToast(const std::string& context, Voskari::UIDomain::Abstraction::EToastPlace,
-                   float lifeTime) override
-    {
-        ShowToast(context, lifeTime);
-    }
-    std::vector<std::string> shown;
-};
-
-BoardRow Row(std::string type, std::string name)
-{
-    BoardRow row;
-    row.type = std::move(type);
-    row.name = std::move(name);
-    return row;
-}
 
 class PeripheryScreensTest : public ::testing::Test
 {
