@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
 
-.PHONY: all deps configure build run headless test sanitize tsan fuzz bench soak format clean
+.PHONY: all deps configure build run headless test sanitize tsan fuzz bench soak balance format clean
 
 all: build
 
@@ -48,6 +48,12 @@ SOAK_N ?= 1000
 soak:
 	@$(MAKE) --no-print-directory build PRESET=sanitize
 	@bash scripts/soak-battles build/sanitize/src/app/morvessa $(SOAK_N)
+
+# The difficulty curve with the release build: BALANCE_N seeds of every stage and the campaign of a player
+# who buys the cheapest upgrade he can after every battle, against the goal (scripts/balance).
+BALANCE_N ?= 50
+balance: build
+	@bash scripts/balance $(BUILD_DIR)/src/app/morvessa $(BALANCE_N)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

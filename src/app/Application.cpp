@@ -5,16 +5,24 @@
 #include "app/WindowRun.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/StandInNotificationCentre.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
+#include "engine/text/Excerpt.h"
+#include "engine/time/WallClock.h"
+#include "game/systems/daily_reward/RoundTripDate.h"
+#include "game/managements/core/DeveloperStage.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -42,9 +50,34 @@ void RunFrames(Engine::HeadlessBackend& backend, Engine::World& world)
     }
 }
 
+// The wall clock of a run given a date: it stands at that instant in a headless run (so the run repeats
+// exactly) and runs on from it, at the system clock's pace, in a window.
+class InjectedWallClock final : public Engine::WallClock
+{
+public:
+    InjectedWallClock(TimePoint start, bool running)
+        : _start(start), _running(running), _launch(std::chrono::steady_clock::now())
+    {}
+
+    TimePoint UtcNow() const override
+    {
+        if (!_running) {
+            return _start;
+        }
+        return _start +
+               std::chrono::duration_cast<TimePoint::duration>(std::chrono::steady_clock::now() - _launch);
+    }
+
+private:
+    TimePoint _start;
+    bool _running;
+    std::chrono::steady_clock::time_point _launch;
+};
+
 std::string RunDescription(const Options& options, std::uint64_t seed)
 {
     const char* how = options.headless     ? "headless"
+                      : options.script     ? "in a window by script"
                       : options.screenshot ? "in a window for a screenshot"
                                            : "in a window";
     std::string frames = options.frames ? fmt::format(", at most {0} frames", *options.frames) : "";
@@ -70,8 +103,10 @@ int Run(const Options& options)
     }
     // Headless runs are reproducible by default; a player's window run gets a fresh seed, which the log
     // names so that a run can be repeated with --seed.
-    const std::uint64_t seed = options.seed.value_or(
-        options.headless || options.screenshot ? kHeadlessSeed : std::uint64_t{std::random_device{}()});
+    const std::uint64_t seed =
+        options.seed.value_or(options.headless || options.screenshot || options.script
+                                  ? kHeadlessSeed
+                                  : std::uint64_t{std::random_device{}()});
     Engine::Log::OpenFile(dataFolder / kLogFileName);
     Engine::Log::MarkRunStart(RunDescription(options, seed));
     if (options.screenshot) {
@@ -82,6 +117,38 @@ int Run(const Options& options)
             Engine::Log::CloseFile();
             return 1;
         }
+    }
+    // The injected clock: the option, else the environment.
+    std::optional<std::string> clockText = options.clock;
+    if (const char* fromEnvironment = std::getenv("MORVESSA_CLOCK");
+        !clockText && fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        clockText = std::string(fromEnvironment);
+    }
+    std::optional<InjectedWallClock> injectedClock;
+    // Puts the system clock back on every way out, before the injected one goes.
+    struct ClockReset
+    {
+        bool active = false;
+        ~ClockReset()
+        {
+            if (active) {
+                Engine::WallClock::SetCurrent(nullptr);
+            }
+        }
+    } clockInstalled;
+    if (clockText) {
+        const auto instant = Systems::DailyReward::RoundTripDate::Parse(*clockText);
+        if (!instant) {
+            std::fprintf(stderr,
+                         "morvessa: the clock %s is not a UTC date and time like 2027-01-05T10:00:00Z\n",
+                         Engine::QuotedExcerpt(*clockText).c_str());
+            Engine::Log::CloseFile();
+            return 2;
+        }
+        injectedClock.emplace(*instant, !options.headless);
+        Engine::WallClock::SetCurrent(&*injectedClock);
+        clockInstalled.active = true;
+        Engine::Log::InfoF("The clock starts at {0}", Systems::DailyReward::RoundTripDate::Format(*instant));
     }
     Engine::Preferences& preferences = Engine::Preferences::Shared();
     if (auto opened = preferences.Open(dataFolder / Engine::Preferences::FileName); !opened) {
@@ -100,6 +167,14 @@ int Run(const Options& options)
     }
 
     Engine::Random::Shared().Seed(seed);
+    // The desktop's notification centre keeps what would be scheduled beside the analytics events.
+    if (auto* notifications = dynamic_cast<Engine::Device::StandInNotificationCentre*>(
+            &Engine::Device::NotificationCentre::Current())) {
+        notifications->SetRecording(true);
+    }
+    if (options.stage) {
+        Managements::Core::DeveloperStage::Request(*options.stage);
+    }
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -113,7 +188,8 @@ int Run(const Options& options)
         if (!options.headless) {
             std::int64_t framesRun = 0;
             Engine::Log::InfoF("Seed {0}", seed);
-            exitCode = RunInWindow(world, options, [] { return gInterrupted.load(); }, framesRun);
+            exitCode = RunInWindow(world, options, script ? &*script : nullptr,
+                                   [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
             ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {

@@ -46,6 +46,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     std::string dataDir;
     std::string script;
     std::string screenshot;
+    std::string clock;
+    std::string stage;
 
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 0.02 s frames");
     // The numbers are read here rather than by the parser, which would wrap a negative seed and clamp a
@@ -59,10 +61,18 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
     auto* dataOption =
         app.add_option("--data-dir", dataDir, "Persistent data folder (log, preferences, saves)");
     auto* scriptOption =
-        app.add_option("--script", script, "Scripted input for a headless run")->check(CLI::ExistingFile);
+        app.add_option("--script", script, "Scripted input for the run, headless or in the window")->check(CLI::ExistingFile);
     auto* screenshotOption =
         app.add_option("--screenshot", screenshot, "Write the window's picture to FILE (PNG) after the frames")
             ->type_name("FILE");
+    auto* clockOption =
+        app.add_option("--clock", clock, "Start the date and time at this UTC instant (2027-01-05T10:00:00Z)")
+            ->type_name("TIME");
+
+    auto* stageOption =
+        app.add_option("--stage", stage,
+                       "Developer shortcut: count the stages before N as passed, so that Play starts stage N")
+            ->type_name("N");
 
     try {
         app.parse(argc, argv);
@@ -94,11 +104,26 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
         }
         options.seed = *parsed;
     }
+    if (stageOption->count() > 0) {
+        const auto parsed = ParseWholeNumber("--stage", stage, std::numeric_limits<std::int32_t>::max(),
+                                             "a stage number");
+        if (!parsed) {
+            return ParseOutcome{std::nullopt, 2};
+        }
+        if (*parsed == 0) {
+            std::fprintf(stderr, "--stage: stages are numbered from 1\n");
+            return ParseOutcome{std::nullopt, 2};
+        }
+        options.stage = static_cast<std::int32_t>(*parsed);
+    }
     if (dataOption->count() > 0) {
         options.dataDir = dataDir;
     }
     if (scriptOption->count() > 0) {
         options.script = script;
+    }
+    if (clockOption->count() > 0) {
+        options.clock = clock;
     }
     if (screenshotOption->count() > 0) {
         if (options.headless || screenshot.empty()) {
@@ -107,10 +132,6 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv)
             return ParseOutcome{std::nullopt, 2};
         }
         options.screenshot = screenshot;
-    }
-    if (options.script && !options.headless) {
-        std::fprintf(stderr, "--script: scripted input drives a headless run; add --headless\n");
-        return ParseOutcome{std::nullopt, 2};
     }
     return ParseOutcome{options, 0};
 }

@@ -5,8 +5,10 @@
 //   --seed N          seed of the shared random generator (0 to 2^64-1; a headless run uses 1 when not
 //                     given)
 //   --data-dir DIR    the persistent data folder (log, preferences, saves)
-//   --script FILE     scripted input for a headless run (see HeadlessScript.h)
+//   --script FILE     scripted input (see HeadlessScript.h), headless or in the window (see WindowRun.h)
 //   --screenshot FILE after the frames, write the window's picture to FILE as a PNG (not with --headless)
+//   --stage N         developer shortcut: the data folder's progress is raised to N - 1 stages passed, so
+//                     the menu's Play starts stage N (1 to 2^31-1; see DeveloperStage.h)
 //   --help            this list
 // Bad arguments print a message naming the problem (quoting at most a short, escaped excerpt of the
 // value) and give the exit code 2.
@@ -26,6 +28,10 @@ struct Options
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    // The wall clock's UTC date and time (round-trip text, e.g. 2027-01-05T10:00:00Z) instead of the
+    // system's; read by Run, which also takes it from MORVESSA_CLOCK.
+    std::optional<std::string> clock;
+    std::optional<std::int32_t> stage;
 };
 
 struct ParseOutcome

@@ -5,11 +5,14 @@
 
 namespace Engine {
 class HeadlessBackend;
+class ScriptRunner;
 class World;
 } // namespace Engine
 
 namespace App {
 
 void InstallHeadlessInput(Engine::HeadlessBackend& backend, Engine::World& world);
+// The script's "terminal ..." lines, for a runner of either backend.
+void InstallTerminalCommand(Engine::ScriptRunner& runner, Engine::World& world);
 
 } // namespace App

@@ -1,7 +1,22 @@
-# The shared start of every scripted battle: the game opens on the splash and then the main menu; a script
-# waits until the menu's Play button is on screen and free (the splash has gone), then presses it, which
-# starts the current stage. Source this file and write the lines with `menu_prologue >>"$script"`.
-# The wait allows for the splash's minimum time (4.5 s, 225 frames) with room to spare.
+# The shared starts of the scripted runs. Source this file and write the lines with, say,
+# `first_launch_prologue >>"$script"`.
+#
+# first_launch_prologue: a fresh data folder is a first launch, which goes from the splash straight into the
+# battle of stage 1 under the tutorial. The lines follow its first two steps: they wait for the opening
+# text's tap button (the splash takes 4.5 s, 225 frames), tap it once the tap counts (a second after the text
+# shows), and press the roll button the tutorial points at - the battle's first throw. What follows is the
+# battle as usual; the next step (the hole over the target tile) closes when the hero lands.
+first_launch_prologue() {
+    echo "wait TutorialTapButton 1000"
+    echo "step 55"
+    echo "press TutorialTapButton"
+    echo "wait RollButton 200"
+    echo "press RollButton"
+}
+
+# menu_prologue: a later launch (the tutorial behind the player) opens on the splash and then the main menu;
+# the lines wait until the menu's Play button is on screen and free (the splash has gone), then press it,
+# which starts the current stage.
 menu_prologue() {
     echo "wait PlayButton 1000"
     echo "press PlayButton"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Battle rolls: headless runs with fixed seeds go from start-up through the main menu (its Play) to the
-# battle of stage 1 and press
+# Battle rolls: headless runs with fixed seeds go from a first launch (start-up, then
+# straight into stage 1 under the tutorial, whose opening text and roll they follow) to the battle of stage 1 and press
 # the roll button (a press while the button is not offered does nothing) until ten throws have been
 # checked. For each throw the log's line must show two faces that add up to the sum, a sum of 2 to 12,
 # and the outlined tile the walk of the sum reaches from where the last walk ended (from the home tile at
@@ -28,7 +28,7 @@ for seed in $(seq 7 30); do
     log="$run/rolls.log"
     script="$run/rolls.script"
     {
-        menu_prologue
+        first_launch_prologue
         echo "step 60"
         for _ in $(seq 8); do
             echo "press RollButton"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A whole battle: a headless run with a fixed seed goes from start-up through the main menu (its Play) to the
-# battle of stage 1 and
+# A whole battle: a headless run with a fixed seed goes from a first launch (start-up, then
+# straight into stage 1 under the tutorial, whose opening text and roll it follows) through the battle of stage 1 and
 # presses the roll button every 150 frames (a press while the button is not offered does nothing) until
 # well after the stage has ended, then quits. The stage must be won: its passing and the coins are in the
 # saved files, and analytics.jsonl holds the progression Start and Complete of stage 1, wave 1 (both
@@ -17,7 +17,7 @@ mkdir -p "$data"
 script="$data/battle.script"
 
 {
-    menu_prologue
+    first_launch_prologue
     echo "step 60"
     for _ in $(seq 16); do
         echo "press RollButton"

@@ -34,9 +34,9 @@ fi
 grep -q "stops after 12 frames" "$data/cut/morvessa.log" || fail "--frames 12 did not stop a script of 40 frames"
 grep -q "ends the script at line 1" "$data/cut/morvessa.log" || fail "the log does not say where --frames cut the script"
 
-# wait: steps until a widget is ready (the menu's Play button is, once the splash has gone), fails with the name
-# when one never is.
-printf 'wait PlayButton 400\nwait Nothing 7\nstep 1000\n' >"$data/wait.script"
+# wait: steps until a widget is ready (on a first launch the tutorial's tap button over the first battle is, once
+# the splash has gone), fails with the name when one never is.
+printf 'wait TutorialTapButton 400\nwait Nothing 7\nstep 1000\n' >"$data/wait.script"
 if "$exe" --headless --script "$data/wait.script" --data-dir "$data/wait" >"$data/wait.out" 2>&1; then
     fail "a wait for a widget that never comes exited 0"
 fi

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The whole loop a player meets, headless with a fixed seed: start-up (splash, then the main menu), Play,
-# stage 1 won, Continue back to the menu, and there the upgrade-hero button opens the upgrade tab, which buys
-# the weapon's next level with the coins the stage paid (what the same seed holds without the purchase, less
-# the price). The program is then started again on the same data folder: the saved balance, the passed stage
-# and the upgrade level must be read back (the second run's menu offers stage 2, whose Play, tapped rather
-# than pressed, starts stage 2 with the balance and level unchanged), and the battle's settings lead back to
-# the menu.
+# The whole loop a player meets, headless with a fixed seed, from a first launch and through the tutorial:
+# start-up goes straight into stage 1 (the tutorial's opening text and roll followed), the stage is won and
+# Continue leads to the menu, where the tutorial points at Play for stage 2; that stage is played too, and back
+# in the menu the tutorial leads through the upgrade tab to the weapon, whose next level is bought with the
+# coins the stages paid (what the same seed holds without the purchase, less the price). The program is then
+# started again on the same data folder: the saved balance, the passed stages and the upgrade level must be
+# read back (the second run's menu offers stage 3, whose Play, tapped rather than pressed, starts stage 3 with
+# the balance and level unchanged), and the battle's settings lead back to the menu.
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 . "$(dirname "$0")/menu_prologue.sh"
@@ -19,28 +20,35 @@ first="$data/first.script"
 probe="$data/probe.script"
 second="$data/second.script"
 
-# Stage 1 from the menu to the win's Continue, back in the menu (the won card ticks, then the list settles
-# on stage 2).
-battle() {
-    menu_prologue
-    echo "step 60"
-    for _ in $(seq 16); do
+# Rolls until the battle has ended and its end screen has been left (Continue after a win, Menu after a loss).
+play_out() {
+    for _ in $(seq 20); do
         echo "trypress RollButton"
         echo "step 150"
         echo "trypress PerkCard1"
+        echo "trypress ContinueButton"
+        echo "trypress BackToMenuButton"
     done
-    echo "wait ContinueButton 1000"
-    echo "press ContinueButton"
+}
+# Stage 1 from the first launch, back in the menu, where the tutorial's Play starts stage 2; that battle too,
+# and back in the menu the tutorial lifts the upgrade tab.
+battles() {
+    first_launch_prologue
+    echo "step 60"
+    play_out
     echo "wait PlayButton 1000"
-    echo "step 100"
+    echo "press PlayButton"
+    echo "step 60"
+    play_out
+    echo "wait TabButton0 1000"
 }
 {
-    battle
+    battles
     echo "quit"
 } >"$probe"
 {
-    battle
-    echo "press UpgradeHeroButton"
+    battles
+    echo "press TabButton0"
     echo "wait UpgradeItem_weapon 200"
     echo "press UpgradeItem_weapon"
     echo "wait UpgradeActionButton 200"
@@ -90,27 +98,31 @@ weapon_of() { grep -ao '"weapon"[^}]*' "$save/0_Storage/HeroUpgrade.bin" | grep 
 run "$probe" "$data/probe.out" "$data/probe"
 won=$(coins_of "$data/probe")
 run "$first" "$data/first.out"
-grep -aq '"_stage":1' "$save/0_Storage/WDM.bin" || fail "stage 1 is not saved as passed: $(strings "$save/0_Storage/WDM.bin")"
+grep -aq '"_stage":2' "$save/0_Storage/WDM.bin" || fail "stages 1 and 2 are not saved as passed: $(strings "$save/0_Storage/WDM.bin")"
 grep -q '"status":"Complete","level1":"1"' "$save/analytics.jsonl" || fail "stage 1 was not won"
+steps=$(grep -o '"id":"missionDone:[A-Za-z0-9]*"' "$save/analytics.jsonl" | sed 's/.*://; s/"//' | tr '\n' ' ')
+[ "$steps" = "FirstTutorial ShowRollTutorial ClickOnTileTutorial StageTutorial UpgradeTutorial " ] ||
+    fail "the tutorial steps did not complete in the chain's order: $steps"
+grep -aq '"UpgradeKey"' "$save/0_Storage/AID.bin" || fail "the upgrade tab was not unlocked: $(strings "$save/0_Storage/AID.bin")"
 coins=$(coins_of)
 weapon=$(weapon_of || true)
 [ "${weapon:-0}" = "1" ] || fail "the weapon's level 1 was not bought: $(strings "$save/0_Storage/HeroUpgrade.bin")"
-# What the stage paid (the start balance, the enemy's coins and the stage reward, as the win logs them) less
-# the level's price from the upgrade sheet.
+# What the stages paid (the start balance, the enemies' coins and the stage rewards) less the level's price
+# from the upgrade sheet.
 price=$(grep -o '"itemid": *"weapon"[^}]*"level": *1,[^}]*' "$(dirname "$0")/../../assets/tables/EquipmentlevelupdataCollection.json" |
     grep -o '"price": *[0-9]*' | grep -o '[0-9]*$')
-[ -n "$won" ] && [ -n "$price" ] && [ "$won" -ge "$price" ] || fail "stage 1 pays $won coins, short of the price $price"
+[ -n "$won" ] && [ -n "$price" ] && [ "$won" -ge "$price" ] || fail "the stages pay $won coins, short of the price $price"
 [ "$coins" = "$((won - price))" ] || fail "the balance after the purchase is $coins, not $won - $price"
 
 cp "$save/analytics.jsonl" "$data/first.analytics"
 logged=$(wc -l <"$save/morvessa.log")
 run "$second" "$data/second.out"
-# The second run's Play starts the stage after the passed one.
+# The second run's Play starts the stage after the passed ones.
 new=$(diff <(cat "$data/first.analytics") "$save/analytics.jsonl" | grep '^>' || true)
-echo "$new" | grep -q '"type":"progression","status":"Start","level1":"2"' ||
-    fail "the restarted game did not start stage 2: $new"
+echo "$new" | grep -q '"type":"progression","status":"Start","level1":"3"' ||
+    fail "the restarted game did not start stage 3: $new"
 [ "$(coins_of)" = "$coins" ] || fail "the balance changed across the restart: $coins then $(coins_of)"
 [ "$(weapon_of)" = "1" ] || fail "the weapon level changed across the restart"
 [ "$(tail -n +$((logged + 1)) "$save/morvessa.log" | grep -c 'Start-up done')" -eq 2 ] || fail "the settings' exit did not reload the first scene"
 
-echo "loop done: stage 1 won ($won coins), weapon level 1 bought for $price, balance $coins kept across a restart"
+echo "loop done: stages 1 and 2 won ($won coins), weapon level 1 bought for $price, balance $coins kept across a restart"

@@ -11,8 +11,10 @@
 #include "game/scenes/GameplaySceneBuilder.h"
 #include "game/services/data/AbilityDataCollection.h"
 #include "game/systems/audio/EEnemyAudio.h"
+#include "game/systems/localization/LocalizationTable.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/DailyRewardTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
@@ -23,6 +25,7 @@
 #include "morvessa/environment/EnvironmentData.h"
 #include "morvessa/equipmentlevelupdata/generated/EquipmentlevelupdataCollection.h"
 #include "game/services/data/hero_upgrade/HeroUpgradeConfig.h"
+#include "game/services/data/CurrencyDataModel.h"
 #include "game/managements/gameplay/enemy/EnemySpriteCollection.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
@@ -82,6 +85,7 @@ protected:
         Templates::TopBarTemplates::Register(_world.GetWorld());
         Templates::MissionTemplates::Register(_world.GetWorld());
         Templates::PeripheryTemplates::Register(_world.GetWorld());
+        Templates::DailyRewardTemplates::Register(_world.GetWorld());
     }
 
     // A fresh instance of a registered template, or null with a failure.
@@ -296,7 +300,7 @@ TEST_F(ConfigAssetsContentTest, StageSheetAndEnvironmentsHoldPlayableRisingStage
 // The hero's base stats are the level-0 rows of the upgrade sheet: every item starts at level 0 (offered
 // from the first stage), its levels run 0, 1, 2 ... without a gap, at least 10 levels above 0, prices
 // rise with the level and bonuses never fall; there is an attack item whose level 0 deals damage and a
-// health item.
+// health item; the weapon's first level is bought with what the first stage pays.
 TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZero)
 {
     Tabulor::Generated::EquipmentlevelupdataCollection sheet;
@@ -350,9 +354,30 @@ TEST_F(ConfigAssetsContentTest, UpgradeSheetGivesEveryItemContiguousLevelsFromZe
     }
     EXPECT_TRUE(attackDealsDamage) << file << ": no attack item whose level 0 gives attack (the hero would deal 0)";
     EXPECT_TRUE(healthItem) << file << ": no health item";
-    // The upgrade tutorial points at the weapon: it must be there and buyable from the start.
+    // The upgrade tutorial points at the weapon: it must be there and buyable from the start, with what a new
+    // player holds once the first stage is won (the first coins, its enemies' coins and its reward).
     ASSERT_TRUE(items.contains("weapon")) << file << ": no \"weapon\" item";
     EXPECT_LE(items["weapon"].front().second->minstage, 1) << file << ": the weapon's first level waits past stage 1";
+    Tabulor::Generated::StagedataCollection stages;
+    ASSERT_TRUE(stages.Load(Tabulor::Generated::StagedataCollection::ASSET_NAME));
+    std::int64_t firstStagePays = Services::Data::Economy::CurrencyDataModel::FIRST_LAUNCH_COINS;
+    for (const auto& row : stages.Items()) {
+        if (row.stage == 0) {
+            firstStagePays += row.coinreward;
+        }
+    }
+    const auto firstStage = std::find_if(stages.Items().begin(), stages.Items().end(),
+                                         [](const auto& row) { return row.stage == 0; });
+    ASSERT_NE(firstStage, stages.Items().end()) << "tables/StagedataCollection.json: no stage 0";
+    firstStagePays += firstStage->stagereward;
+    for (const auto& [index, row] : items["weapon"]) {
+        if (row->level == 1) {
+            EXPECT_LE(row->price, firstStagePays)
+                << fmt::format("{0} row {1} (weapon level 1): costs more than the {2} coins a new player holds "
+                               "after the first stage",
+                               file, index, firstStagePays);
+        }
+    }
 
     // The looks asset names only items and levels the sheet has (anything else is silently dropped).
     const std::string looksFile = "data/HeroUpgradeConfig.json";
@@ -457,9 +482,10 @@ TEST_F(ConfigAssetsContentTest, EveryEnemyHasAPortrait)
     }
 }
 
-// The card catalogue: every perk type once, a card for each stat and each action-tile kind, each row with a
-// sprite that exists, a title, a description that shows its value, a non-zero Value (the arithmetic divides
-// by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
+// The card catalogue: every perk type that acts in the battle once (the two dice perks leave the dice as
+// they are, so no card offers them), a card for each stat and each action-tile kind, each row with a
+// sprite that exists, a title, a description whose text shows its value, a non-zero Value (the arithmetic
+// divides by it) and a stage it unlocks at; the first home tile of stage 0 has a perk to offer.
 TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
 {
     const std::string file = "data/AbilityDataCollection.json";
@@ -469,7 +495,11 @@ TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
         EXPECT_NE(data.Value, 0) << where << ": Value 0";
         EXPECT_GE(data.MinStage, 0) << where << ": negative MinStage";
         EXPECT_FALSE(data.Title.empty()) << where << ": no Title";
-        EXPECT_NE(data.Description.find("{value}"), std::string::npos) << where << ": no {value} in Description";
+        // Title and Description are text keys; the texts in every language show the value where the English
+        // one does (the language files' content test).
+        EXPECT_NE(Systems::Localization::LocalizationTable::English().Get(data.Description).find("{value}"),
+                  std::string::npos)
+            << where << ": no {value} in the text of " << data.Description;
         EXPECT_NE(Engine::SpriteLibrary::Shared().Find(data.Sprite), nullptr) << where << ": no sprite " << data.Sprite;
     };
 
@@ -478,12 +508,13 @@ TEST_F(ConfigAssetsContentTest, AbilityCatalogueHoldsEveryCardWithUsableRows)
     for (std::size_t i = 0; i < catalogue.PerkDatas.size(); ++i) {
         const auto& perk = catalogue.PerkDatas[i];
         const int type = static_cast<int>(perk.PerkType);
-        EXPECT_TRUE(type >= 0 && type <= 9) << file << " PerkDatas row " << i << ": perk type " << type;
+        EXPECT_TRUE(type >= 2 && type <= 9) << file << " PerkDatas row " << i << ": perk type " << type
+                                            << (type < 2 ? " is a dice perk, which does nothing" : "");
         EXPECT_TRUE(perkTypes.insert(type).second) << file << " PerkDatas row " << i << ": perk type twice";
         perkAtStageZero = perkAtStageZero || perk.data.MinStage == 0;
         checkRow("PerkDatas", i, perk.data);
     }
-    EXPECT_EQ(perkTypes.size(), 10u) << file << ": a perk type has no card";
+    EXPECT_EQ(perkTypes.size(), 8u) << file << ": a perk type that acts has no card";
     EXPECT_TRUE(perkAtStageZero) << file << ": no perk is unlocked at stage 0";
 
     std::set<int> statTypes;

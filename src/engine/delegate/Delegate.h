@@ -238,6 +238,26 @@ public:
         }
     }
 
+    // A hash that agrees with ==: equal delegates hash alike (for tables keyed by delegate).
+    std::size_t Hash() const
+    {
+        std::size_t hash = static_cast<std::size_t>(_kind);
+        auto mix = [&hash](std::uint64_t value) {
+            hash ^= std::hash<std::uint64_t>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+        };
+        if (_kind == Kind::Member) {
+            mix(reinterpret_cast<std::uintptr_t>(_payload.member.object));
+            std::uint64_t words[sizeof(_payload.member.method) / sizeof(std::uint64_t)] = {};
+            std::memcpy(words, _payload.member.method, sizeof(words));
+            for (std::uint64_t word : words) {
+                mix(word);
+            }
+        } else if (_kind != Kind::Empty) {
+            mix(_callableId);
+        }
+        return hash;
+    }
+
 private:
     enum class Kind : std::uint8_t
     {
@@ -360,6 +380,16 @@ private:
         std::uint64_t _callableId = 0;     // Inline, Shared: shared by the copies of one callable
     };
     Kind _kind = Kind::Empty;
+};
+
+// For unordered containers keyed by delegate.
+struct DelegateHash
+{
+    template <class Signature>
+    std::size_t operator()(const Delegate<Signature>& delegate) const
+    {
+        return delegate.Hash();
+    }
 };
 
 } // namespace Engine

@@ -1,8 +1,13 @@
 #include "engine/device/StandInNotificationCentre.h"
 
+#include "engine/device/DataFolder.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <ctime>
+#include <fmt/format.h>
+#include <fstream>
 
 namespace Engine::Device {
 
@@ -12,6 +17,18 @@ std::unique_ptr<NotificationCentre>& Slot()
 {
     static std::unique_ptr<NotificationCentre> current = std::make_unique<StandInNotificationCentre>();
     return current;
+}
+
+// The instant as UTC text to the second ("2027-01-05T14:00:00Z").
+std::string UtcText(std::chrono::system_clock::time_point instant)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
+    std::tm utc{};
+    if (::gmtime_r(&seconds, &utc) == nullptr) {
+        return "unknown";
+    }
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", utc.tm_year + 1900, utc.tm_mon + 1,
+                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 } // namespace
@@ -61,10 +78,38 @@ void StandInNotificationCentre::Put(int id, const Notification& notification, co
     } else {
         _scheduled.push_back({id, channelId, notification});
     }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime -
-                                                                          std::chrono::system_clock::now());
-    Log::DebugF("Notifications: #{} \"{}\" on \"{}\" in {} s", id, notification.title, channelId,
-                seconds.count());
+    const std::string fireTime = UtcText(notification.fireTime);
+    Log::DebugF("Notifications: #{} \"{}\" on \"{}\" at {}", id, notification.title, channelId, fireTime);
+    if (_recording) {
+        Json::Value line = Json::Value::object();
+        line["action"] = "schedule";
+        line["id"] = id;
+        line["channel"] = channelId;
+        line["title"] = notification.title;
+        line["text"] = notification.text;
+        line["fireTime"] = fireTime;
+        if (notification.repeatInterval) {
+            line["repeatSeconds"] = notification.repeatInterval->count();
+        }
+        line["smallIcon"] = notification.smallIcon;
+        line["largeIcon"] = notification.largeIcon;
+        Record(Json::Dump(line));
+    }
+}
+
+void StandInNotificationCentre::Record(const std::string& line) const
+{
+    if (Status folder = DataFolder::CreateIfMissing(); !folder) {
+        Log::WarningF("Notifications: not recorded: {}", folder.ErrorMessage());
+        return;
+    }
+    const auto path = DataFolder::Path() / FileName;
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    if (!out) {
+        Log::WarningF("Notifications: not recorded: cannot write {}", path.string());
+    }
 }
 
 int StandInNotificationCentre::Send(const Notification& notification, const std::string& channelId)
@@ -95,12 +140,18 @@ void StandInNotificationCentre::Cancel(int id)
 {
     std::erase_if(_scheduled, [id](const ScheduledNotification& s) { return s.id == id; });
     Log::DebugF("Notifications: #{} cancelled", id);
+    if (_recording) {
+        Record(fmt::format("{{\"action\":\"cancel\",\"id\":{}}}", id));
+    }
 }
 
 void StandInNotificationCentre::CancelAll()
 {
     _scheduled.clear();
     Log::Debug("Notifications: all cancelled");
+    if (_recording) {
+        Record("{\"action\":\"cancelAll\"}");
+    }
 }
 
 } // namespace Engine::Device

@@ -2,6 +2,13 @@
 // at debug level. A notification sent on a channel that was never registered is still kept, with a
 // warning (a phone system would drop it silently, which hides the mistake). The permission is granted on
 // request unless the stand-in was made to refuse it.
+//
+// When recording (SetRecording), each schedule and cancel is also appended as one JSON line to
+// "notifications.jsonl" in the data folder (beside the analytics events), e.g.
+//     {"action":"schedule","id":1,"channel":"default_channel","title":"...","text":"...",
+//      "fireTime":"2027-01-05T14:00:00Z","smallIcon":"icon_0","largeIcon":"icon_1"}
+//     {"action":"cancelAll"}
+// A file that cannot be written costs a warning, never the caller.
 #pragma once
 
 #include "engine/device/NotificationCentre.h"
@@ -29,11 +36,16 @@ public:
     // The registered channel, or nothing.
     std::optional<NotificationChannel> Channel(const std::string& id) const;
     int PermissionRequests() const { return _permissionRequests; }
+    static constexpr const char* FileName = "notifications.jsonl";
+    void SetRecording(bool recording) { _recording = recording; }
 
 private:
     void Put(int id, const Notification& notification, const std::string& channelId);
 
+    void Record(const std::string& line) const;
+
     bool _grantPermission;
+    bool _recording = false;
     bool _hasPermission = false;
     int _permissionRequests = 0;
     int _nextId = 1;

@@ -66,6 +66,16 @@ void InputState::BeginFrame()
         key.wentDown = false;
         key.wentUp = false;
     }
+    _frameText = std::move(_pendingText);
+    _pendingText.clear();
+}
+
+void InputState::AppendText(std::string_view text)
+{
+    constexpr std::size_t limit = 4096;
+    if (_pendingText.size() + text.size() <= limit) {
+        _pendingText.append(text);
+    }
 }
 
 InputState& Input::State()
@@ -125,6 +135,12 @@ bool Input::KeyUp(Key key)
 {
     const InputState* state = CurrentState();
     return state != nullptr && state->KeyUp(key);
+}
+
+std::string Input::InputText()
+{
+    const InputState* state = CurrentState();
+    return state != nullptr ? state->InputText() : std::string();
 }
 
 } // namespace Engine

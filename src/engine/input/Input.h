@@ -6,6 +6,7 @@
 //   PointerDown()  went down since the previous frame's input phase
 //   PointerUp()    went up since then (a press and release between two frames gives both in one frame)
 //   KeyDown/KeyUp  the same for a key; Key() held now
+//   InputText()    the text typed since the previous frame's input phase (UTF-8, as the keyboard made it)
 // Scripted taps (the headless script) are queued: a queued tap presses at its point in the next input
 // phase and releases in the one after, overriding the backend's pointer for those two frames.
 //
@@ -18,6 +19,8 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -97,6 +100,8 @@ public:
     void SetPointer(Vector2 position, bool pressed);
     void SetPointerPosition(Vector2 position) { _position = position; }
     void SetKey(Key key, bool pressed);
+    // Text typed (UTF-8), read by the next input phase. Pending text beyond 4 KiB is dropped.
+    void AppendText(std::string_view text);
     // Press at the point in the next input phase, release in the one after.
     void QueueTap(Vector2 screen);
     bool HasQueuedTaps() const { return !_script.empty(); }
@@ -112,6 +117,7 @@ public:
     bool KeyHeld(Key key) const { return _keys[Index(key)].frameHeld; }
     bool KeyDown(Key key) const { return _keys[Index(key)].frameDown; }
     bool KeyUp(Key key) const { return _keys[Index(key)].frameUp; }
+    const std::string& InputText() const { return _frameText; }
 
 private:
     struct KeyState
@@ -143,6 +149,8 @@ private:
     bool _frameDown = false;
     bool _frameUp = false;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> _keys{};
+    std::string _pendingText;
+    std::string _frameText;
     std::deque<ScriptStep> _script;
     bool _scripted = false; // the script pressed in the last frame
 };
@@ -157,6 +165,7 @@ public:
     static bool KeyHeld(Key key);
     static bool KeyDown(Key key);
     static bool KeyUp(Key key);
+    static std::string InputText();
 
     // The current world's state, for backends and tests to feed (installs the presentation hooks).
     static InputState& State();

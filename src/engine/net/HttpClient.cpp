@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 
 namespace Engine::Net {
 
@@ -65,8 +67,11 @@ struct Exchange
     CURL* handle = nullptr;
     const BodySink* sink = nullptr;
     const std::atomic<bool>* cancel = nullptr;
+    const std::atomic<bool>* cancelToken = nullptr;
+    std::size_t maxBodyBytes = 0;
     HttpResponse response;
     bool sinkStopped = false;
+    bool tooLarge = false;
 };
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user)
@@ -105,6 +110,10 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
         const size_t room = KeptErrorBody > body.size() ? KeptErrorBody - body.size() : 0;
         body.append(data, std::min(room, length));
     } else {
+        if (length > exchange.maxBodyBytes || body.size() > exchange.maxBodyBytes - length) {
+            exchange.tooLarge = true;
+            return 0; // curl stops with a write error
+        }
         body.append(data, length);
     }
     return length;
@@ -113,7 +122,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto& exchange = *static_cast<Exchange*>(user);
-    return exchange.cancel != nullptr && exchange.cancel->load() ? 1 : 0;
+    const bool cancelled = (exchange.cancel != nullptr && exchange.cancel->load()) ||
+                           (exchange.cancelToken != nullptr && exchange.cancelToken->load());
+    return cancelled ? 1 : 0;
 }
 
 TransportError Classify(CURLcode code)
@@ -175,12 +186,14 @@ HttpResponse Perform(const HttpRequest& request, bool head, const BodySink* sink
     exchange.handle = curl;
     exchange.sink = sink;
     exchange.cancel = request.cancel;
+    exchange.cancelToken = request.cancelToken.get();
+    exchange.maxBodyBytes = request.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string noProxy = NoProxyList();
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::RedirectSchemes(request.url));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -189,12 +202,17 @@ HttpResponse Perform(const HttpRequest& request, bool head, const BodySink* sink
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
+    if (request.stallTimeout.count() > 0) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>((request.stallTimeout.count() + 999) / 1000));
+    }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-    if (request.cancel != nullptr) {
+    if (request.cancel != nullptr || request.cancelToken != nullptr) {
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -207,11 +225,14 @@ HttpResponse Perform(const HttpRequest& request, bool head, const BodySink* sink
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     response.error = Classify(code);
     if (code == CURLE_WRITE_ERROR && !exchange.sinkStopped)
-        response.error = TransportError::ProtocolError;
+        response.error = exchange.tooLarge ? TransportError::TooLarge : TransportError::ProtocolError;
     if (response.error != TransportError::None) {
         response.errorMessage = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         if (response.error == TransportError::Cancelled)
             response.errorMessage = "transfer cancelled";
+        if (response.error == TransportError::TooLarge)
+            response.errorMessage =
+                "the response body is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
     }
     if (auto length = response.Header("Content-Length")) {
         std::int64_t value = 0;
@@ -238,6 +259,8 @@ const char* ToString(TransportError error)
         return "timeout";
     case TransportError::Cancelled:
         return "cancelled";
+    case TransportError::TooLarge:
+        return "body too large";
     }
     return "?";
 }
@@ -261,15 +284,42 @@ HttpResponse HttpClient::Get(const HttpRequest& request, const BodySink& sink)
     return Perform(request, false, &sink);
 }
 
+const char* HttpClient::RedirectSchemes(std::string_view url)
+{
+    constexpr std::string_view secure = "https:";
+    const bool isSecure =
+        url.size() >= secure.size() && EqualsIgnoringCase(url.substr(0, secure.size()), secure);
+    return isSecure ? "https" : "http,https";
+}
+
+namespace {
+
+// Runs the call on a detached thread; the future does not wait for it when dropped.
+template <class Call>
+std::future<HttpResponse> Detached(Call call)
+{
+    auto promise = std::make_shared<std::promise<HttpResponse>>();
+    std::future<HttpResponse> future = promise->get_future();
+    std::thread([promise, call = std::move(call)]() mutable {
+        try {
+            promise->set_value(call());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    }).detach();
+    return future;
+}
+
+} // namespace
+
 std::future<HttpResponse> HttpClient::HeadAsync(HttpRequest request)
 {
-    return std::async(std::launch::async, [request = std::move(request)] { return Head(request); });
+    return Detached([request = std::move(request)] { return Head(request); });
 }
 
 std::future<HttpResponse> HttpClient::GetAsync(HttpRequest request, BodySink sink)
 {
-    return std::async(std::launch::async,
-                      [request = std::move(request), sink = std::move(sink)] { return Get(request, sink); });
+    return Detached([request = std::move(request), sink = std::move(sink)] { return Get(request, sink); });
 }
 
 } // namespace Engine::Net

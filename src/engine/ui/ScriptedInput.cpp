@@ -33,12 +33,17 @@ bool TakesClicks(const SceneObject& object)
 
 void ScriptedInput::Attach(HeadlessBackend& backend, World& world)
 {
+    Attach(backend.Script(), world);
+}
+
+void ScriptedInput::Attach(ScriptRunner& runner, World& world)
+{
     Presentation::Install(world);
     World* target = &world;
-    backend.SetTapHandler([target](Vector2 screen) { TapScreen(*target, screen); });
-    backend.SetPressHandler([target](std::string_view widget) { return Press(*target, widget); });
-    backend.SetWorldTapHandler([target](Vector3 point) { return TapWorld(*target, point); });
-    backend.SetReadyHandler([target](std::string_view widget) { return IsReady(*target, widget); });
+    runner.SetTapHandler([target](Vector2 screen) { TapScreen(*target, screen); });
+    runner.SetPressHandler([target](std::string_view widget) { return Press(*target, widget); });
+    runner.SetWorldTapHandler([target](Vector3 point) { return TapWorld(*target, point); });
+    runner.SetReadyHandler([target](std::string_view widget) { return IsReady(*target, widget); });
 }
 
 void ScriptedInput::TapScreen(World& world, Vector2 screen)

@@ -17,8 +17,8 @@
 //                      selectable on it interactable (its canvas groups included) and, for an interface
 //                      widget, not covered at its centre by another raycast target. The script's "wait".
 //
-// Attach wires a headless backend's tap, press and ready handlers to these for one world. Its script's
-// "press NAME" and "wait NAME" accept a path as NAME as well.
+// Attach wires a script runner's (or a headless backend's) tap, press and ready handlers to these for one
+// world. Its script's "press NAME" and "wait NAME" accept a path as NAME as well.
 #pragma once
 
 #include "engine/scene/Math.h"
@@ -29,6 +29,7 @@
 namespace Engine {
 
 class HeadlessBackend;
+class ScriptRunner;
 class SceneObject;
 class World;
 
@@ -36,6 +37,7 @@ class ScriptedInput
 {
 public:
     static void Attach(HeadlessBackend& backend, World& world);
+    static void Attach(ScriptRunner& runner, World& world);
 
     static void TapScreen(World& world, Vector2 screen);
     static bool TapWorld(World& world, Vector3 point);

@@ -25,9 +25,11 @@
 #include "game/managements/gameplay/dice/DiceManager.h"
 #include "game/managements/gameplay/enemy/EnemyManager.h"
 #include "game/managements/particle/AmbientParticleContent.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/BattleTemplates.h"
 #include "game/templates/GameplayTemplates.h"
 #include "game/templates/HeroTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/gameplay/GameplayHudBuilder.h"
@@ -141,15 +143,18 @@ Canvas BuildCanvas(Engine::World& world)
 
     Engine::SceneObject& area = Engine::SceneObject::Create("DiceSumArea", &root.GetTransform());
     made.sumArea = &Place(area, Vector2(0.5f, 0.5f), Vector2(0.0f, -260.0f), Vector2(300.0f, 240.0f));
+    // The sum comes to rest beside the roll button, in the corner the board leaves free (the perk icons run
+    // down the left edge; the top bar holds health and coins).
     Engine::SceneObject& target = Engine::SceneObject::Create("DiceSumTarget", &root.GetTransform());
-    made.sumTarget = &Place(target, Vector2(1.0f, 1.0f), Vector2(-150.0f, -150.0f), Vector2(200.0f, 200.0f));
+    made.sumTarget = &Place(target, Vector2(1.0f, 0.0f), Vector2(-150.0f, 170.0f), Vector2(200.0f, 200.0f));
 
     Engine::SceneObject& banner = Engine::SceneObject::Create("DoubleBanner", &root.GetTransform());
     Place(banner, Vector2(0.5f, 0.5f), Vector2(0.0f, -60.0f), Vector2(560.0f, 150.0f));
     auto& bannerImage = banner.AddComponent<Engine::Image>();
     bannerImage.SetSprite("DoubleBanner");
     bannerImage.SetRaycastTarget(false);
-    AddLabel(banner, "Label", "DOUBLE!", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f));
+    Systems::Localization::LocalizeText::Localized(
+        AddLabel(banner, "Label", "", 84.0f, Engine::Color(1.0f, 0.9f, 0.3f, 1.0f)), "hud.double");
     banner.SetActive(false);
     made.doubleBanner = &banner;
     return made;
@@ -224,14 +229,17 @@ void GameplaySceneBuilder::Build(Engine::Scene& scene)
     loop.knifeParticle = std::string(Templates::HeroTemplates::KNIFE);
     turnLoop.AddComponent<Managements::Gameplay::GameManager>().SetSceneReferences(loop);
 
-    UI::Gameplay::GameplayHudBuilder::AddTo(*canvas.root, *canvas.rollButton);
+    UI::Gameplay::GameplayCanvas& hud = UI::Gameplay::GameplayHudBuilder::AddTo(*canvas.root, *canvas.rollButton);
+    // The idle roll hint of the first stage, and the one-time trap hint.
+    hud.SetRollButtonTutorial(&Templates::TutorialTemplates::AddRollHint(*canvas.root));
+    Engine::SceneObject& trapHint = Templates::TutorialTemplates::AddTrapHint(world);
 
     // Last on the list, so it hears each throw after everything that answers it.
     Engine::SceneObject& rollLog = world.CreateObject("RollLog");
     rollLog.AddComponent<Managements::Gameplay::RollLog>().SetBoard(&board);
 
     level.AddComponent<Managements::Core::LevelStartup>().SetSceneValues(
-        std::string(SCENE_NAME), {&environment, &raycastObject, enemyObject, &turnLoop, canvas.root, &rollLog}, {});
+        std::string(SCENE_NAME), {&environment, &raycastObject, enemyObject, &turnLoop, canvas.root, &trapHint, &rollLog}, {});
 }
 
 void GameplaySceneBuilder::Register(Engine::World& world)

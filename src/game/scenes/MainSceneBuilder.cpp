@@ -10,6 +10,7 @@
 #include "game/systems/audio/AudioSystemContent.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/BattleTemplates.h"
+#include "game/templates/DailyRewardTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
@@ -17,6 +18,7 @@
 #include "game/templates/PeripheryTemplates.h"
 #include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/UiTemplates.h"
 #include "game/ui/tools/UiTestOpener.h"
 
@@ -38,6 +40,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::Register(scene.GetWorld());
     // The hero, the turn loop's effects and the battle's stacked screen.
     Templates::HeroTemplates::Register(scene.GetWorld());
+    // The daily calendar and its cards.
+    Templates::DailyRewardTemplates::Register(scene.GetWorld());
     // The top bar's flying coin and the toast view.
     Templates::TopBarTemplates::Register(scene.GetWorld());
     // The main menu's screen and its pooled stage card.
@@ -46,6 +50,9 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::MissionTemplates::Register(scene.GetWorld());
     // The pair-dice, item upgrade and area menu screens, the resource movers and the developer tools.
     Templates::PeripheryTemplates::Register(scene.GetWorld());
+    // The tutorial overlay, kept across loads (it replaces the one an earlier first scene built), and its hole.
+    Templates::TutorialTemplates::Register(scene.GetWorld());
+    Templates::TutorialTemplates::AddTutorialUi(scene.GetWorld());
     // The splash, over everything until it ends (a copy built by a reload removes itself).
     Templates::SplashTemplates::AddSplash(scene.GetWorld());
     Engine::SceneObject& startupObject = scene.GetWorld().CreateObject(std::string(STARTUP_OBJECT_NAME));

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/managements/core/WavesProgressBar.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/ScreenPanelClips.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/LoseScreen.h"
@@ -37,9 +38,14 @@ namespace Templates {
 
 namespace {
 
+using Systems::Localization::LocalizeText;
+constexpr auto Localized = &LocalizeText::Localized;
+
 using Engine::Vector2;
 
 constexpr float OPEN_CLIP_LENGTH = 0.3f;
+constexpr float WAVE_CELL_WIDTH = 122.0f;
+constexpr float WAVE_CELL_SPACING = 10.0f;
 constexpr float CLOSE_CLIP_LENGTH = 0.2f;
 const Engine::Color GOLD{1.0f, 0.84f, 0.3f, 1.0f};
 const Engine::Color SOFT_WHITE{0.92f, 0.94f, 1.0f, 1.0f};
@@ -88,7 +94,8 @@ Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::s
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 60.0f);
+        Localized(Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, 60.0f),
+                  std::move(caption));
     }
     return button;
 }
@@ -125,25 +132,31 @@ void BuildWinScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Victory!", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD);
-    Text(panel, "StageCaption", "Stage", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f, GOLD),
+              "win.title");
+    Localized(Text(panel, "StageCaption", "", Vector2(-110.0f, 320.0f), Vector2(240.0f, 100.0f), 64.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
+              "win.stage");
     Engine::Label& stage = Text(panel, "StageText", "1", Vector2(130.0f, 320.0f), Vector2(200.0f, 100.0f), 76.0f,
                                 GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 190.0f), Vector2(700.0f, 80.0f), "FillGreen");
     Engine::Label& waves =
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
-    Text(panel, "RewardsCaption", "Rewards", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE);
+    Localized(
+        Text(panel, "RewardsCaption", "", Vector2(0.0f, 60.0f), Vector2(700.0f, 90.0f), 56.0f, SOFT_WHITE),
+        "win.rewards");
 
+    // The coin and the upgrade icons in one row; the screen scales the row down when they are more than it
+    // holds.
     Engine::SceneObject& rewards = Child(panel, "RewardsList");
-    Place(rewards, Vector2(0.0f, -120.0f), Vector2(760.0f, 240.0f));
+    Place(rewards, Vector2(0.0f, -120.0f), Vector2(800.0f, 240.0f));
     auto& layout = rewards.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(30.0f);
+    layout.SetSpacing(20.0f);
     layout.SetAlignment(Engine::ChildAlignment::MiddleCenter);
 
-    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "Continue", Vector2(0.0f, -410.0f),
-                                      Vector2(620.0f, 190.0f));
+    Engine::Button& next = MakeButton(panel, "ContinueButton", "ButtonGreen", "win.continue",
+                                      Vector2(0.0f, -410.0f), Vector2(620.0f, 190.0f));
     PanelClips(root);
     UI::Screen::WinScreen::Parts parts;
     parts.continueButton = &next;
@@ -160,12 +173,14 @@ void BuildLoseScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
     Engine::SceneObject& panel = MakePanel(root, Vector2(900.0f, 1160.0f));
-    Text(panel, "Title", "Defeated", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
-         Engine::Color(1.0f, 0.45f, 0.4f, 1.0f));
+    Localized(Text(panel, "Title", "", Vector2(0.0f, 460.0f), Vector2(800.0f, 140.0f), 104.0f,
+                   Engine::Color(1.0f, 0.45f, 0.4f, 1.0f)),
+              "lose.title");
     Engine::Label& stage =
         Text(panel, "StageText", "Stage 1", Vector2(0.0f, 330.0f), Vector2(700.0f, 100.0f), 68.0f, SOFT_WHITE);
-    Text(panel, "WaveCaption", "Wave", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f, SOFT_WHITE,
-         Engine::TextAlignment::MiddleRight);
+    Localized(Text(panel, "WaveCaption", "", Vector2(-110.0f, 230.0f), Vector2(240.0f, 90.0f), 56.0f,
+                   SOFT_WHITE, Engine::TextAlignment::MiddleRight),
+              "lose.wave");
     Engine::Label& wave = Text(panel, "WaveText", "1", Vector2(130.0f, 230.0f), Vector2(200.0f, 90.0f), 64.0f,
                                GOLD, Engine::TextAlignment::MiddleLeft);
     Engine::Image& fill = Bar(panel, Vector2(0.0f, 120.0f), Vector2(700.0f, 80.0f), "FillRed");
@@ -173,13 +188,16 @@ void BuildLoseScreen(Engine::SceneObject& root)
         Text(fill.Owner().GetTransform().Parent()->Owner(), "WaveProgressText", " 0/0", Vector2(0.0f),
              Vector2(700.0f, 80.0f), 52.0f);
 
+    // The revive button: its caption above and the price (a coin and the amount, which grows with the stage
+    // and the revives paid, to eight digits and more) on a line of its own below.
     Engine::Button& revive = MakeButton(panel, "ReviveButton", "ButtonGreen", "", Vector2(0.0f, -120.0f),
                                         Vector2(620.0f, 200.0f));
-    Text(revive.Owner(), "Caption", "Revive", Vector2(-110.0f, 0.0f), Vector2(340.0f, 200.0f), 64.0f);
-    Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(100.0f, 0.0f), Vector2(84.0f, 84.0f));
-    Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(220.0f, 0.0f), Vector2(160.0f, 200.0f),
-                               60.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
-    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "Menu", Vector2(0.0f, -380.0f),
+    Localized(Text(revive.Owner(), "Caption", "", Vector2(0.0f, 45.0f), Vector2(580.0f, 90.0f), 60.0f),
+              "lose.revive");
+    Picture(revive.Owner(), "CoinIcon", "Coin", Vector2(-170.0f, -45.0f), Vector2(70.0f, 70.0f));
+    Engine::Label& cost = Text(revive.Owner(), "CostText", "50", Vector2(70.0f, -45.0f), Vector2(400.0f, 90.0f),
+                               56.0f, Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
+    Engine::Button& menu = MakeButton(panel, "BackToMenuButton", "ButtonRed", "lose.menu", Vector2(0.0f, -380.0f),
                                       Vector2(520.0f, 160.0f));
     PanelClips(root);
     UI::Screen::LoseScreen::Parts parts;
@@ -214,12 +232,15 @@ std::shared_ptr<const Engine::AnimatorController> PerkScreenAnimator()
     return controller;
 }
 
-// The card screen: a caption and three cards side by side in the middle of the screen, each a button
-// ("PerkCard1" to "PerkCard3") with its background, the entry's picture, its title and its description.
+// The card screen: three cards side by side in the middle of the screen, each a button ("PerkCard1" to
+// "PerkCard3") with its background, the entry's picture, its title and its description, and under them a
+// caption on a dark plate (above them stand the enemy's health bar and the wave panel).
 void BuildPerkScreen(Engine::SceneObject& root)
 {
     ScreenRoot(root);
-    Text(root, "Caption", "Choose a card", Vector2(0.0f, 440.0f), Vector2(1000.0f, 120.0f), 84.0f, GOLD);
+    Engine::SceneObject& plate =
+        Picture(root, "CaptionPlate", "BarBackground", Vector2(0.0f, -370.0f), Vector2(640.0f, 120.0f)).Owner();
+    Localized(Text(plate, "Caption", "", Vector2(0.0f), Vector2(620.0f, 110.0f), 62.0f, GOLD), "perk.choose");
     std::array<UI::Screen::PerkItemUI*, UI::Screen::PerkScreen::MAX_PERK_COUNT> items{};
     constexpr float CARD_WIDTH = 330.0f;
     constexpr float CARD_HEIGHT = 560.0f;
@@ -232,9 +253,10 @@ void BuildPerkScreen(Engine::SceneObject& root)
         parts.button = &button;
         parts.backgroundImage = card.GetComponent<Engine::Image>();
         parts.abilityImage = &Picture(card, "AbilityImage", "Blank", Vector2(0.0f, 140.0f), Vector2(190.0f, 190.0f));
-        parts.title = &Text(card, "Title", "", Vector2(0.0f, -20.0f), Vector2(310.0f, 90.0f), 48.0f);
+        // A title takes up to two lines ("Freezer Arrow" does), the description up to four.
+        parts.title = &Text(card, "Title", "", Vector2(0.0f, -20.0f), Vector2(316.0f, 104.0f), 42.0f);
         parts.description =
-            &Text(card, "Description", "", Vector2(0.0f, -170.0f), Vector2(300.0f, 200.0f), 36.0f, SOFT_WHITE);
+            &Text(card, "Description", "", Vector2(0.0f, -176.0f), Vector2(306.0f, 196.0f), 36.0f, SOFT_WHITE);
         auto& item = card.AddComponent<UI::Screen::PerkItemUI>();
         item.SetParts(parts);
         items[i] = &item;
@@ -276,19 +298,19 @@ void BuildChangeTileActionParticle(Engine::SceneObject& root)
 
 void BuildRewardItemWin(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(200.0f, 200.0f));
-    Engine::Image& frame = Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(200.0f, 200.0f));
-    Engine::Image& icon = Picture(frame.Owner(), "ItemImage", "Blank", Vector2(0.0f), Vector2(150.0f, 150.0f));
+    Place(root, Vector2(0.0f), Vector2(170.0f, 170.0f));
+    Engine::Image& frame = Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(170.0f, 170.0f));
+    Engine::Image& icon = Picture(frame.Owner(), "ItemImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
     root.AddComponent<UI::Screen::RewardItemWin>().SetParts(&icon);
 }
 
 void BuildRewardCoinItemWin(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(240.0f, 220.0f));
-    Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(240.0f, 220.0f));
-    Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 30.0f), Vector2(110.0f, 110.0f));
+    Place(root, Vector2(0.0f), Vector2(220.0f, 200.0f));
+    Picture(root, "Frame", "PanelLight", Vector2(0.0f), Vector2(220.0f, 200.0f));
+    Picture(root, "CoinIcon", "Coin", Vector2(0.0f, 28.0f), Vector2(100.0f, 100.0f));
     Engine::Label& amount =
-        Text(root, "CoinAmountText", "", Vector2(0.0f, -65.0f), Vector2(230.0f, 80.0f), 58.0f,
+        Text(root, "CoinAmountText", "", Vector2(0.0f, -58.0f), Vector2(210.0f, 76.0f), 52.0f,
              Engine::Color(0.45f, 0.3f, 0.05f, 1.0f));
     root.AddComponent<UI::Screen::RewardCoinItemWin>().SetParts(&amount);
 }
@@ -308,26 +330,28 @@ Engine::RectTransform& Anchor(Engine::SceneObject& object, Vector2 anchor, Vecto
 // wave is fought), a dim veil while it waits, a tick once done, and a strip along the bottom that fills.
 void BuildWaveInfo(Engine::SceneObject& root)
 {
-    Place(root, Vector2(0.0f), Vector2(130.0f, 136.0f));
-    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(130.0f, 136.0f));
+    constexpr float W = WAVE_CELL_WIDTH;
+    Place(root, Vector2(0.0f), Vector2(W, 136.0f));
+    Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(W, 136.0f));
 
     Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
-    Place(marker, Vector2(0.0f, 10.0f), Vector2(116.0f, 116.0f));
-    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(116.0f, 116.0f));
+    Place(marker, Vector2(0.0f, 10.0f), Vector2(W - 14.0f, W - 14.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(W - 14.0f, W - 14.0f));
     current.Owner().SetActive(false);
     // The portrait takes its sprite's native size; the holder shows it at the cell's scale.
     Engine::SceneObject& holder = Child(marker, "Portrait");
     Place(holder, Vector2(0.0f), Vector2(128.0f, 128.0f));
-    holder.GetTransform().SetLocalScale(Engine::Vector3(0.68f, 0.68f, 1.0f));
+    holder.GetTransform().SetLocalScale(Engine::Vector3(0.66f, 0.66f, 1.0f));
     Engine::Image& portrait = Picture(holder, "EnemyImage", "Blank", Vector2(0.0f), Vector2(128.0f, 128.0f));
-    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(96.0f, 96.0f));
+    Engine::Image& veil = Picture(root, "Undone", "White", Vector2(0.0f, 10.0f), Vector2(92.0f, 92.0f));
     veil.SetColor(Engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
-    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(40.0f, 44.0f), Vector2(48.0f, 48.0f));
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(W / 2.0f - 26.0f, 44.0f), Vector2(46.0f, 46.0f));
     tick.Owner().SetActive(false);
-    Engine::Label& number = Text(root, "WaveNumber", "1", Vector2(-48.0f, 50.0f), Vector2(40.0f, 40.0f), 30.0f, GOLD);
+    Engine::Label& number =
+        Text(root, "WaveNumber", "1", Vector2(-W / 2.0f + 18.0f, 50.0f), Vector2(36.0f, 40.0f), 30.0f, GOLD);
 
     Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -54.0f),
-                                                Vector2(116.0f, 20.0f))
+                                                Vector2(W - 14.0f, 20.0f))
                                             .Owner();
     auto& slider = sliderObject.AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -377,6 +401,8 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     Anchor(end, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -640.0f), Vector2(10.0f));
 
     Engine::SceneObject& bar = Child(parent, "WavesBar");
+    // The panel is as wide as fits the screen at the kill's 1.5 times; its view holds the five cells of the
+    // longest stages whole (5 x 122 and 4 x 10 is 650 of 660); more scroll.
     Anchor(bar, Vector2(0.5f, 1.0f), Vector2(0.5f), Vector2(0.0f, -370.0f), Vector2(700.0f, 200.0f));
     Engine::SceneObject& panel = Picture(bar, "ProgressPanel", "Panel", Vector2(0.0f), Vector2(700.0f, 200.0f)).Owner();
     Engine::Label& stage = Text(panel, "StageText", "Stage 1", Vector2(-160.0f, 70.0f), Vector2(320.0f, 56.0f), 40.0f,
@@ -393,7 +419,7 @@ Engine::SceneObject& BattleEndTemplates::AddWavesProgressBar(Engine::World& worl
     Engine::RectTransform& contentRect =
         Anchor(content, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 140.0f));
     auto& layout = content.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(14.0f);
+    layout.SetSpacing(WAVE_CELL_SPACING);
     layout.SetChildControlSize(false, false);
     layout.SetChildForceExpand(false, false);
     // The cells sit in the middle of the content, whose centre is the view's: scrolling to a cell centres it.

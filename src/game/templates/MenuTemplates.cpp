@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UpgradeTemplates.h"
@@ -78,7 +79,9 @@ Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::s
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, fontSize);
+        Systems::Localization::LocalizeText::Localized(
+            Text(button.Owner(), "Caption", std::string(), Vector2(0.0f), size, fontSize),
+            std::move(caption));
     }
     return button;
 }
@@ -98,7 +101,8 @@ void BuildAreaItem(Engine::SceneObject& root)
 
     Engine::Image& icon = Picture(root, "Icon", "StageJungle", Vector2(0.0f, 70.0f), Vector2(520.0f, 520.0f));
     Engine::Image& lock = Picture(root, "Lock", "Lock", Vector2(0.0f, 70.0f), Vector2(220.0f, 220.0f));
-    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(270.0f, 400.0f), Vector2(150.0f, 150.0f));
+    // The passed stage's tick sits as a badge on the picture's top right corner, clear of the name.
+    Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(235.0f, 270.0f), Vector2(130.0f, 130.0f));
     Engine::Label& enemies =
         Text(root, "EnemyText", "", Vector2(0.0f, -250.0f), Vector2(660.0f, 80.0f), 50.0f, INK);
 
@@ -144,7 +148,8 @@ StagesPage BuildStagesPage(Engine::SceneObject& pages)
     Stretch(page);
     result.page = &page;
 
-    Text(page, "MenuTitle", "Stages", Vector2(0.0f, 640.0f), Vector2(700.0f, 120.0f), 84.0f);
+    Systems::Localization::LocalizeText::Localized(
+        Text(page, "MenuTitle", "", Vector2(0.0f, 640.0f), Vector2(700.0f, 120.0f), 84.0f), "menu.stages");
     // The hidden coin button lies over the title (invisible; six quick taps).
     Engine::SceneObject& cheatObject = Child(page, std::string(MenuTemplates::CHEAT_COIN_BUTTON));
     Place(cheatObject, Vector2(0.0f, 640.0f), Vector2(700.0f, 120.0f));
@@ -183,17 +188,18 @@ StagesPage BuildStagesPage(Engine::SceneObject& pages)
     result.scroll = &snap;
     result.content = &content;
 
-    Engine::Label& loading =
-        Text(page, "LoadingIndicator", "Loading...", Vector2(0.0f, 90.0f), Vector2(600.0f, 100.0f), 60.0f);
+    Engine::Label& loading = Systems::Localization::LocalizeText::Localized(
+        Text(page, "LoadingIndicator", "", Vector2(0.0f, 90.0f), Vector2(600.0f, 100.0f), 60.0f),
+        "menu.loading");
     loading.Owner().SetActive(false);
     result.loading = &loading.Owner();
 
-    Engine::Button& play = MakeButton(page, std::string(MenuTemplates::PLAY_BUTTON), "ButtonGreen", "Play",
-                                      Vector2(110.0f, -560.0f), Vector2(520.0f, 170.0f), 76.0f);
+    Engine::Button& play = MakeButton(page, std::string(MenuTemplates::PLAY_BUTTON), "ButtonGreen",
+                                      "menu.play", Vector2(110.0f, -560.0f), Vector2(520.0f, 170.0f), 76.0f);
     result.play = &play;
     result.playText = play.Owner().GetComponentInChildren<Engine::Label>(true);
-    result.upgradeHero = &MakeButton(page, std::string(MenuTemplates::UPGRADE_HERO_BUTTON), "Button", "Hero",
-                                     Vector2(-300.0f, -560.0f), Vector2(220.0f, 170.0f), 52.0f);
+    result.upgradeHero = &MakeButton(page, std::string(MenuTemplates::UPGRADE_HERO_BUTTON), "Button",
+                                     "menu.hero", Vector2(-300.0f, -560.0f), Vector2(220.0f, 170.0f), 52.0f);
     return result;
 }
 

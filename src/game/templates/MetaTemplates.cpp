@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/ScreenPanelClips.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/ExitToMenuScreen.h"
@@ -49,12 +50,15 @@ void ScreenRoot(Engine::SceneObject& root)
 
 using Layout::Child;
 
-Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string text, Vector2 position,
+// A label showing the text of a key in the current language.
+Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string key, Vector2 position,
                     Vector2 size, float fontSize,
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    return Layout::Text(parent, std::move(name), std::move(text), Vector2(0.5f), position, size, fontSize,
-                        Engine::Color::White(), alignment);
+    Engine::Label& label = Layout::Text(parent, std::move(name), std::string(), Vector2(0.5f), position, size,
+                                        fontSize, Engine::Color::White(), alignment);
+    Systems::Localization::LocalizeText::Show(&label, std::move(key));
+    return label;
 }
 
 Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::string_view sprite,
@@ -64,12 +68,12 @@ Engine::Image& Picture(Engine::SceneObject& parent, std::string name, std::strin
 }
 
 Engine::Button& MakeButton(Engine::SceneObject& parent, std::string name, std::string_view sprite,
-                           std::string caption, Vector2 position, Vector2 size)
+                           std::string caption, Vector2 position, Vector2 size, float fontSize = 52.0f)
 {
     Engine::Button& button =
         Layout::PictureButton(parent, std::move(name), sprite, Vector2(0.5f), position, size);
     if (!caption.empty()) {
-        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, 52.0f);
+        Text(button.Owner(), "Caption", std::move(caption), Vector2(0.0f), size, fontSize);
     }
     return button;
 }
@@ -128,26 +132,40 @@ void BuildSettingScreen(Engine::SceneObject& root)
     Engine::SceneObject& panel =
         Picture(root, "Panel", "Panel", Vector2(0.0f, 40.0f), Vector2(860.0f, 1180.0f)).Owner();
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
-    Text(panel, "Title", "Settings", Vector2(0.0f, 480.0f), Vector2(700.0f, 110.0f), 76.0f);
+    Text(panel, "Title", "settings.title", Vector2(0.0f, 480.0f), Vector2(700.0f, 110.0f), 76.0f);
     Engine::Button& close =
         MakeButton(panel, "CloseButton", "CloseButton", "", Vector2(360.0f, 520.0f), Vector2(120.0f, 120.0f));
 
     const char* rows[] = {"Music", "Sound", "Vibration"};
+    const char* rowKeys[] = {"settings.music", "settings.sound", "settings.vibration"};
     UI::Tools::CustomToggle* toggles[3] = {};
     for (int index = 0; index < 3; ++index) {
-        const float y = 270.0f - 170.0f * static_cast<float>(index);
-        Text(panel, std::string(rows[index]) + "Label", rows[index], Vector2(-150.0f, y),
+        const float y = 340.0f - 140.0f * static_cast<float>(index);
+        Text(panel, std::string(rows[index]) + "Label", rowKeys[index], Vector2(-150.0f, y),
              Vector2(420.0f, 100.0f), 58.0f, Engine::TextAlignment::MiddleLeft);
         toggles[index] = &MakeToggle(panel, std::string(rows[index]) + "Toggle", Vector2(230.0f, y));
     }
-    Engine::Button& play = MakeButton(panel, "PlayButton", "ButtonGreen", "Continue", Vector2(0.0f, -230.0f),
-                                      Vector2(520.0f, 140.0f));
-    Engine::Button& home =
-        MakeButton(panel, "HomeButton", "ButtonRed", "Menu", Vector2(0.0f, -410.0f), Vector2(520.0f, 140.0f));
+    // The language control: one button per language, in the order of the choices (English, French,
+    // German), each named in its own language.
+    Text(panel, "LanguageLabel", "settings.language", Vector2(0.0f, -70.0f), Vector2(760.0f, 80.0f), 52.0f);
+    const char* languages[] = {"English", "French", "German"};
+    const char* languageKeys[] = {"language.english", "language.french", "language.german"};
+    Engine::Button* languageButtons[3] = {};
+    for (int index = 0; index < 3; ++index) {
+        const float x = -260.0f + 260.0f * static_cast<float>(index);
+        languageButtons[index] =
+            &MakeButton(panel, std::string(languages[index]) + "Button", "Button", languageKeys[index],
+                        Vector2(x, -170.0f), Vector2(240.0f, 100.0f), 42.0f);
+    }
+    Engine::Button& play = MakeButton(panel, "PlayButton", "ButtonGreen", "settings.continue",
+                                      Vector2(0.0f, -320.0f), Vector2(520.0f, 120.0f));
+    Engine::Button& home = MakeButton(panel, "HomeButton", "ButtonRed", "settings.menu",
+                                      Vector2(0.0f, -470.0f), Vector2(520.0f, 120.0f));
 
     PanelClips(root);
     auto& screen = root.AddComponent<UI::Screen::SettingScreen>();
     screen.SetParts(&close, &play, &home, toggles[0], toggles[1], toggles[2]);
+    screen.SetLanguageButtons(languageButtons[0], languageButtons[1], languageButtons[2]);
 }
 
 void BuildExitToMenuScreen(Engine::SceneObject& root)
@@ -158,11 +176,11 @@ void BuildExitToMenuScreen(Engine::SceneObject& root)
     panel.GetComponent<Engine::Image>()->SetRaycastTarget(true);
     // Worded by the screen at each show, for where it was opened.
     Engine::Label& question =
-        Text(panel, "Question", "", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
-    Engine::Label& hint = Text(panel, "Hint", "", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f), 44.0f);
-    Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "Stay", Vector2(-200.0f, -170.0f),
+        Text(panel, "Question", "exit.question", Vector2(0.0f, 170.0f), Vector2(760.0f, 120.0f), 68.0f);
+    Engine::Label& hint = Text(panel, "Hint", "exit.hint", Vector2(0.0f, 50.0f), Vector2(760.0f, 90.0f), 44.0f);
+    Engine::Button& stay = MakeButton(panel, "StayButton", "ButtonGreen", "exit.stay", Vector2(-200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
-    Engine::Button& exit = MakeButton(panel, "ExitButton", "ButtonRed", "Exit", Vector2(200.0f, -170.0f),
+    Engine::Button& exit = MakeButton(panel, "ExitButton", "ButtonRed", "exit.exit", Vector2(200.0f, -170.0f),
                                       Vector2(340.0f, 140.0f));
     PanelClips(root);
     root.AddComponent<UI::Screen::ExitToMenuScreen>().SetParts(&stay, &exit, &question, &hint);

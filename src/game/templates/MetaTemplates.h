@@ -1,10 +1,11 @@
 // MetaTemplates: the templates of the settings pieces and the sound sources:
-//   "SettingScreen"     the settings panel: a title, the music, sound and vibration switches, a close button
-//                       (top right), Continue (closes it) and Menu (opens the exit confirmation);
+//   "SettingScreen"     the settings panel: a title, the music, sound and vibration switches, the language
+//                       buttons (English, Français, Deutsch), a close button (top right), Continue (closes
+//                       it) and Menu (opens the exit confirmation);
 //   "ExitToMenuScreen"  the exit confirmation: a question with Stay and Exit;
 //   "AudioSource"       a pooled sound source (a bare object with an AudioSource).
 // Both screens stretch over their canvas at the portrait 1080 x 1920 reference and open with a short
-// scale-in clip. Texts are plain English until the localization service exists.
+// scale-in clip. Texts are localized (they follow a change of language).
 #pragma once
 
 #include <string_view>

@@ -304,6 +304,8 @@ void BuildUiTestPanel(SceneObject& root)
         {"UiTestPairDice", "Pair dice", &UI::Tools::UiTest::OpenDoubleScreen},
         {"UiTestItemUpgrade", "Item upgrades", &UI::Tools::UiTest::OpenUpgradeItemScreen},
         {"UiTestAreaMenu", "Area menu", &UI::Tools::UiTest::OpenAreaMenu},
+        {"UiTestVibrate", "Vibrate", &UI::Tools::UiTest::Vibrate},
+        {"UiTestNotification", "Notification", &UI::Tools::UiTest::SetTestNotification},
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const float x = i % 2 == 0 ? -225.0f : 225.0f;

@@ -153,12 +153,11 @@ UI::Screen::TopBar::HUD& TopBarTemplates::AddTopBar(SceneObject& parent)
                    .particleSystem = icon.GetComponent<Engine::ParticleEffect>(),
                    .itemImage = &iconImage});
 
-    // Left of the counter: settings, and the daily reward (hidden in this build).
+    // Left of the counter: settings, and the daily reward.
     Engine::Button& setting =
         AddButton(bar, SETTING_BUTTON, "SettingsButton", Vector2(-430.0f, 0.0f), Vector2(110.0f, 110.0f));
     Engine::Button& daily =
         AddButton(bar, DAILY_REWARD_BUTTON, "DailyRewardButton", Vector2(-560.0f, 0.0f), Vector2(110.0f, 110.0f));
-    daily.Owner().SetActive(false);
 
     auto& hud = bar.AddComponent<UI::Screen::TopBar::HUD>();
     hud.SetParts({.setting = &setting, .dailyRewardButton = &daily, .coinHUD = &item});

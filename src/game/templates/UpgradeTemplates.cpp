@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/upgrade/UpgradeHeroScreen.h"
@@ -42,7 +43,8 @@ struct ItemSlot
     const char* id;
     const char* title;
 };
-constexpr ItemSlot ITEMS[] = {{"weapon", "Bow"}, {"Armor", "Armor"}};
+// The titles are text keys.
+constexpr ItemSlot ITEMS[] = {{"weapon", "upgrade.bow"}, {"Armor", "upgrade.armor"}};
 
 const Vector2 CENTER(0.5f, 0.5f);
 const Vector2 TOP(0.5f, 1.0f);
@@ -77,7 +79,9 @@ UpgradeButtonEntry Entry(Engine::SceneObject& page, const ItemSlot& slot, float 
         PictureButton(page, std::string(UpgradeTemplates::ENTRY_BUTTON_PREFIX) + slot.id, "UpgradeItemFrame",
                       BOTTOM, Vector2(x, 300.0f), Vector2(400.0f, 440.0f));
     Engine::SceneObject& frame = button.Owner();
-    Text(frame, "Title", slot.title, CENTER, Vector2(0.0f, 170.0f), Vector2(360.0f, 70.0f), 50.0f, TEXT_DARK);
+    Systems::Localization::LocalizeText::Localized(
+        Text(frame, "Title", "", CENTER, Vector2(0.0f, 170.0f), Vector2(360.0f, 70.0f), 50.0f, TEXT_DARK),
+        slot.title);
     Engine::Image& icon = Picture(frame, "Icon", "", CENTER, Vector2(0.0f, 20.0f), Vector2(220.0f, 220.0f));
     Engine::Label& level =
         Text(frame, "Level", "Level 1", CENTER, Vector2(0.0f, -160.0f), Vector2(360.0f, 80.0f), 54.0f, TEXT_DARK);

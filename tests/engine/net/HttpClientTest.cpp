@@ -176,6 +176,41 @@ TEST_F(HttpClientTest, AsyncFormsRunTheSameCalls)
     EXPECT_EQ(bytes.load(), 100000u);
 }
 
+TEST_F(HttpClientTest, OversizedBodiesStalledTransfersAndDowngradesAreRefused)
+{
+    HttpRequest capped{server.Url("/bundle")};
+    capped.maxBodyBytes = 1000;
+    const HttpResponse tooLarge = HttpClient::Get(capped);
+    EXPECT_EQ(tooLarge.error, TransportError::TooLarge) << tooLarge.errorMessage;
+    EXPECT_LE(tooLarge.body.size(), 1000u);
+    capped.maxBodyBytes = 100000; // exactly the body
+    EXPECT_TRUE(HttpClient::Get(capped).Ok());
+
+    HttpRequest stalled{server.Url("/silent")};
+    stalled.stallTimeout = 1s;
+    EXPECT_EQ(HttpClient::Get(stalled).error, TransportError::Timeout);
+
+    EXPECT_STREQ(HttpClient::RedirectSchemes("https://time.example/now"), "https");
+    EXPECT_STREQ(HttpClient::RedirectSchemes("HTTPS://time.example/now"), "https");
+    EXPECT_STREQ(HttpClient::RedirectSchemes("http://time.example/now"), "http,https");
+}
+
+TEST_F(HttpClientTest, ADroppedAsyncRequestDoesNotWaitAndItsTokenStopsIt)
+{
+    auto token = std::make_shared<std::atomic<bool>>(false);
+    HttpRequest request{server.Url("/silent")};
+    request.cancelToken = token;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        auto dropped = HttpClient::GetAsync(request);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 500ms);
+    auto kept = HttpClient::GetAsync(request);
+    token->store(true);
+    ASSERT_EQ(kept.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(kept.get().error, TransportError::Cancelled);
+}
+
 TEST(Reachability, OverrideFixesTheAnswer)
 {
     Reachability::SetOverride(false);

@@ -54,6 +54,7 @@ protected:
         }
         std::ofstream(sheet) << stages.dump();
         Engine::Resources::SetAssetFolder(assets);
+        GameTest::AfterTheTutorials(temp.Path() / "data");
         Engine::Random::Shared().Seed(5);
         Scenes::MainSceneBuilder::Register(world.world);
     }
@@ -62,6 +63,7 @@ protected:
         Managements::Core::MainManager::SetServiceProvider(nullptr);
         Engine::Resources::ResetAssetFolder();
         Engine::DataFolder::SetPath(_previousDataFolder);
+        GameTest::FirstLaunch();
     }
 
     // start the battle: from start-up to the menu, whose Play starts the first stage.

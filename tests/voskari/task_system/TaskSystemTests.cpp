@@ -305,16 +305,72 @@ TEST_F(TaskSystemTest, ABridgedRoutineThatIsStoppedFailsItsTask)
     EXPECT_NE(bridged.Error(), nullptr);
 }
 
-TEST_F(TaskSystemTest, TimersCannotBeStartedYetAndNoneExist)
+TEST_F(TaskSystemTest, TimersRunFromTheFirstFrameAndStandStillWhilePausedOrAtTimeScaleZero)
 {
-    const Action action([] {});
-    EXPECT_THROW(tasks.StartLoopTimerTask(action, 1.0f), std::logic_error);
-    EXPECT_THROW(tasks.StartRepeatTimerTask(action, 1.0f, 2), std::logic_error);
-    EXPECT_FALSE(tasks.IsLoopTimerTaskExist(action));
-    EXPECT_FALSE(tasks.StopRepeatTimerTask(action));
-    EXPECT_TRUE(tasks.IsTimerEnabled());
+    int fired = 0;
+    const Action tick([&fired] { ++fired; });
+    tasks.StartLoopTimerTask(tick, 0.09f); // due in the fifth 0.02 s frame
+    ASSERT_FALSE(tasks.IsUpdateEnabled());
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(fired, 0);
     tasks.DisableAllTimer();
-    EXPECT_FALSE(tasks.IsTimerEnabled());
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(fired, 0);
+    Engine::Time::SetTimeScale(0.0f);
+    tasks.EnableAllTimer();
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(fired, 0);
+    Engine::Time::SetTimeScale(1.0f);
+    Frame(); // the fifth frame counted
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(tasks.StopLoopTimerTask(tick));
+    EXPECT_FALSE(tasks.IsLoopTimerTaskExist(tick));
+}
+
+TEST_F(TaskSystemTest, ATimerActionThatThrowsEndsThatFramesTimerPassOnly)
+{
+    int repeats = 0;
+    bool throwing = true;
+    const Action thrower([&throwing] {
+        if (throwing)
+            throw std::runtime_error("broken timer");
+    });
+    const Action counter([&repeats] { ++repeats; });
+    tasks.StartLoopTimerTask(thrower, 0.0f);
+    tasks.StartRepeatTimerTask(counter, 0.0f, 3);
+    Engine::LogCapture capture;
+    Frame();
+    EXPECT_EQ(repeats, 0);
+    EXPECT_TRUE(capture.Contains("broken timer", Engine::LogLevel::Error));
+    throwing = false;
+    Frame();
+    EXPECT_EQ(repeats, 1);
+}
+
+struct TimerTarget : Engine::Component
+{
+    int fired = 0;
+    void Fire() { ++fired; }
+};
+
+TEST_F(TaskSystemTest, ATimerWhoseTargetIsDestroyedIsNeverCalledAndFreesItsSlot)
+{
+    auto& target = world.CreateObject("Target").AddComponent<TimerTarget>();
+    const Action fire(&target, &TimerTarget::Fire);
+    tasks.StartLoopTimerTask(fire, 0.0f);
+    tasks.StartRepeatTimerTask(fire, 0.0f, 40000);
+    Frame();
+    EXPECT_EQ(target.fired, 2);
+    world.Destroy(target.Owner());
+    Frame();
+    Frame();
+    EXPECT_FALSE(tasks.IsLoopTimerTaskExist(fire));
+    EXPECT_FALSE(tasks.IsRepeatTimerTaskExist(fire));
+    EXPECT_EQ(tasks.Timers().LoopGroup().TaskCount(), 0);
+    EXPECT_EQ(tasks.Timers().RepeatGroup().TaskCount(), 0);
 }
 
 } // namespace

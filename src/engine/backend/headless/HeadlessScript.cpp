@@ -3,6 +3,7 @@
 #include "engine/text/Excerpt.h"
 #include "engine/text/InvariantNumber.h"
 
+#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -47,6 +48,22 @@ std::optional<int> FrameCount(std::string_view word)
 bool IsName(std::string_view word)
 {
     return word.size() <= ScriptCommand::kMaxNameBytes && Excerpt(word, word.size()) == word;
+}
+
+// A file name (not a bare extension) that ends in ".png", in any case.
+bool IsPngName(std::string_view word)
+{
+    constexpr std::string_view kExtension = ".png";
+    if (word.size() <= kExtension.size() || word[word.size() - kExtension.size() - 1] == '/') {
+        return false;
+    }
+    const std::string_view tail = word.substr(word.size() - kExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != kExtension[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -144,6 +161,28 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
                 }
                 command.frames = *frames;
             }
+        } else if (verb == "screenshot") {
+            if (words.size() != 2) {
+                return fail("screenshot takes one file name");
+            }
+            if (!IsName(words[1]) || !IsPngName(words[1])) {
+                return fail(fmt::format("{0} is not the name of a .png file", QuotedExcerpt(words[1])));
+            }
+            command.kind = ScriptCommand::Kind::Screenshot;
+            command.file = std::string(words[1]);
+        } else if (verb == "terminal") {
+            if (words.size() < 2) {
+                return fail("terminal takes a command line");
+            }
+            std::string commandLine;
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                commandLine += (i > 1 ? " " : "") + std::string(words[i]);
+            }
+            if (!IsName(commandLine)) {
+                return fail(fmt::format("{0} is not a terminal command line", QuotedExcerpt(commandLine)));
+            }
+            command.kind = ScriptCommand::Kind::Terminal;
+            command.widget = std::move(commandLine);
         } else if (verb == "quit") {
             if (words.size() != 1) {
                 return fail("quit takes nothing");

@@ -9,6 +9,10 @@
 //     wait PlayButton 50 step until the widget or object of that name (or object path, as for press) is
 //                        active and interactable; fail when it is not within 50 frames (500 without a
 //                        count: 10 s of game time)
+//     screenshot a.png   write the window's picture of the last frame to a.png (a file name ending in
+//                        ".png", relative to the working folder); a run without a window skips it
+//     terminal coins 50  type the rest of the line into the developer terminal and run it (opening the
+//                        terminal when needed); the run fails when the game has no terminal
 //     quit               end the run here
 //
 // Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
@@ -36,6 +40,8 @@ struct ScriptCommand
         Press,
         TryPress,
         Wait,
+        Screenshot,
+        Terminal,
         Quit,
     };
 
@@ -46,7 +52,8 @@ struct ScriptCommand
     int frames = 0;      // Step; Wait: the most frames to wait
     Vector2 point{0.0f}; // Tap
     Vector3 worldPoint{0.0f}; // TapWorld
-    std::string widget;       // Press, TryPress, Wait
+    std::string widget;       // Press, TryPress, Wait; Terminal: the command line
+    std::string file;         // Screenshot
     int line = 0;        // where it stood in the script, for messages
 };
 

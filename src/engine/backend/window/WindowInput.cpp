@@ -93,6 +93,9 @@ bool WindowInput::Handle(const SDL_Event& event, InputState& input)
         input.SetKey(*key, event.type == SDL_KEYDOWN);
         return true;
     }
+    case SDL_TEXTINPUT:
+        input.AppendText(event.text.text);
+        return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:

@@ -5,12 +5,15 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/DeveloperTerminal.h"
+#include "game/managements/core/DeveloperStage.h"
 #include "game/managements/core/LevelManager.h"
 #include "game/managements/core/MainConfiguration.h"
 #include "game/managements/core/MainManager.h"
 #include "game/managements/core/UIManager.h"
 #include "game/managements/core/WavesProgressBar.h"
 #include "game/managements/factory/LevelFactory.h"
+#include "game/managements/handlers/AndroidNotificationHandler.h"
 #include "game/managements/particle/ParticleManager.h"
 #include "game/managements/particle/ParticleSFX.h"
 #include "game/managements/handlers/DefaultJsonHandler.h"
@@ -22,16 +25,24 @@
 #include "game/services/core/LevelService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/MissionService.h"
+#include "game/services/core/NotificationService.h"
 #include "game/services/core/ParticlePreviewService.h"
 #include "game/services/core/PerkService.h"
 #include "game/services/core/ProgressService.h"
 #include "game/services/core/SettingService.h"
 #include "game/services/core/StagesService.h"
 #include "game/services/core/TileService.h"
+#include "game/services/core/TutorialService.h"
 #include "game/services/core/UserInterfaceService.h"
+#include "game/services/core/VibrationService.h"
+#include "game/systems/daily_reward/DailyRewardService.h"
+#include "game/systems/engagement/EngagementSystem.h"
+#include "game/systems/localization/LocalizationSystem.h"
 #include "quillon/core/AnalyticsManager.h"
 #include "game/systems/NewUISystem.h"
 #include "game/systems/audio/AudioSystem.h"
+#include "game/tutorials/TutorialIndicator.h"
+#include "game/tutorials/TutorialUi.h"
 #include "game/ui/splash/SplashScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/core/EventSystem.h"
@@ -97,9 +108,13 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
         nullptr);
     /* 19 */ collection.AddSingleton<Storage::Abstraction::IPersistDataHandler, Storage::Core::FileHandler>(
         nullptr);
-    /* 20    INotificationHandler -> AndroidNotificationHandler */
-    /* 21    INotificationService -> NotificationService */
-    /* 22    IEngagement -> EngagementSystem (loading: EngagementSystem::WaitForLoading) */
+    /* 20 */ collection.AddSingleton<Voskari::EngagementDomain::Abstraction::INotificationHandler,
+                                     Managements::Handlers::Engagment::AndroidNotificationHandler>(nullptr);
+    /* 21 */ collection.AddSingleton<Services::Abstraction::INotificationService,
+                                     Services::Core::Notification::NotificationService>(nullptr);
+    /* 22 */ collection.AddSingleton<Voskari::EngagementDomain::Abstraction::IEngagement,
+                                     Voskari::EngagementDomain::Core::EngagementSystem>(
+        &Voskari::EngagementDomain::Core::EngagementSystem::WaitForLoading);
     /* 23 */ collection.AddSingleton<UI::Abstraction::IUIEventHandler, UIManager>(
         startupObject.GetComponent<UIManager>(), nullptr);
     // The loading operation comes with the second registration of NewUISystem and so is not kept: the
@@ -118,20 +133,26 @@ void Startup::RegisterServices(ServiceCollection& collection, Engine::SceneObjec
     /* 32 */ collection.AddSingleton<Services::Abstraction::ILevelService, Services::Core::LevelService>(nullptr);
     /* 33 */ collection.AddSingleton<Services::Abstraction::ILevelFactory, Managements::Factory::LevelFactory>(
         nullptr);
-    /* 34    IVibrationService -> VibrationService */
-    /* 35    ILocalization -> LocalizationSystem */
+    /* 34 */ collection.AddSingleton<Services::Abstraction::Vibrate::IVibrationService,
+                                     Services::Core::Haptic::VibrationService>(nullptr);
+    /* 35 */ collection
+        .AddSingleton<Systems::Localization::ILocalization, Systems::Localization::LocalizationSystem>(
+            nullptr);
     /* 36 */ collection.AddSingleton<IGameAnalyticService, GameAnalyticService>(nullptr);
     /* 37 */ collection
         .AddSingleton<Services::Abstraction::Economy::ICurrencyService, Services::Core::Economy::CurrencyService>(
             nullptr);
     /* 38 */ collection.AddSingleton<Services::Abstraction::IProgressService, Services::Core::ProgressService>(
         nullptr);
-    /* 39    IDailyRewardService -> DailyRewardService */
+    /* 39 */ collection
+        .AddSingleton<Systems::DailyReward::IDailyRewardService, Systems::DailyReward::DailyRewardService>(
+            nullptr);
     /* 40 */ collection.AddSingleton<Services::Abstraction::ITileService, Services::Core::TileService>(nullptr);
     /* 41 */ collection
         .AddSingleton<Services::Abstraction::IHeroUpgradeService, Services::Core::HeroUpgradeService>(nullptr);
     /* 42 */ collection.AddSingleton<Services::Abstraction::IWaveService, Services::Core::StagesService>(nullptr);
-    /* 43    ITutorialService -> TutorialService */
+    /* 43 */ collection.AddSingleton<Services::Abstraction::ITutorialService, Services::Core::TutorialService>(
+        nullptr);
     /* 44 */ collection.AddSingleton<Services::Abstraction::IPerkService, Services::Core::PerkService>(nullptr);
     /* 45 */ collection.AddSingleton<Services::Abstraction::IHeroService, HeroService>(nullptr);
     /* 46 */ collection
@@ -182,7 +203,18 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
         uiManager->Initialization(serviceProvider);
     }
 
-    // 4. The tutorial service, its indicator and overlay: with their pieces.
+    // 4. The tutorial service gets the first scene's overlay (the newest one) and its indicator, and starts the
+    //    chain.
+    if (auto* tutorials = GetService<Services::Abstraction::ITutorialService>(serviceProvider)) {
+        ::UI::Tutorial::TutorialUi* overlay = ::UI::Tutorial::TutorialUi::TUTORIAL_UI();
+        tutorials->SetTutorialIndicator(
+            overlay != nullptr ? overlay->Owner().GetComponent<::UI::Tutorial::TutorialIndicator>() : nullptr);
+        tutorials->SetTutorialUI(overlay);
+        if (overlay != nullptr) {
+            overlay->Initialize(serviceProvider);
+        }
+        tutorials->StartTutorial();
+    }
 
     // 5. The analytics and social-network clients.
     Quillon::Core::Internal::AnalyticsManager::InitializeGameAnalyticsAndFacebook();
@@ -196,6 +228,11 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
 
     // 7.
     _isStarted = true;
+
+    // A developer's --stage, before the menu reads the stages passed.
+    if (auto* waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider)) {
+        DeveloperStage::ApplyOnce(*waveService, GetService<Services::Abstraction::ITutorialService>(serviceProvider));
+    }
 
     // 8. The startup event; the level manager shows the main menu on it.
     if (auto* events = GetService<Event::Abstraction::IEvent>(serviceProvider)) {
@@ -238,6 +275,9 @@ void Startup::StartupDone(IServiceProvider* serviceProvider)
     if (auto* wavesProgressBar = GetWorld().FindObjectOfType<WavesProgressBar>(true)) {
         wavesProgressBar->Initialize(serviceProvider);
     }
+
+    // 15. The developer terminal: made by the first start-up, kept across scene loads.
+    DeveloperTerminal::Ensure(GetWorld());
 
     Engine::Log::Info("Start-up done");
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <algorithm>
@@ -99,11 +100,13 @@ void WavesProgressBar::UpdateWaveProgress()
         return;
     }
     if (Engine::Label* text = _stageText.Get()) {
-        text->SetText(fmt::format("Stage {0}", _waveService->ChoosedStage() + 1));
+        Systems::Localization::LocalizeText::Show(text, "wave.stage",
+                                                  {std::to_string(_waveService->ChoosedStage() + 1)});
     }
     if (Engine::Label* text = _waveProgressText.Get()) {
         const std::int32_t wave = std::clamp(CurrentWave(), 0, std::max(_totalWaves, 0));
-        text->SetText(fmt::format("Enemy {0}/{1}", wave, _totalWaves));
+        Systems::Localization::LocalizeText::Show(text, "wave.enemy",
+                                                  {std::to_string(wave), std::to_string(_totalWaves)});
     }
 }
 

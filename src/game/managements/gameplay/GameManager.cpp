@@ -25,6 +25,7 @@
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
@@ -78,6 +79,7 @@ void GameManager::Initialize(IServiceProvider* serviceProvider)
         _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
         _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
+        _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     }
     _actionResolver = std::make_unique<ActionResolver>(serviceProvider);
     if (_event != nullptr) {

@@ -63,6 +63,9 @@ class IWaveService;
 namespace Economy {
 class ICurrencyService;
 } // namespace Economy
+namespace Vibrate {
+class IVibrationService;
+} // namespace Vibrate
 } // namespace Services::Abstraction
 
 namespace System::Audio {
@@ -182,6 +185,8 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
+    // Resolved with the audio service; the turn loop itself makes no haptic call.
+    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
     std::unique_ptr<ActionResolver> _actionResolver;
     // Keeps the container (and so the services above) alive while this object lives, when it is shared.
     std::shared_ptr<IServiceProvider> _providerHold;

@@ -14,7 +14,10 @@
 #include "engine/ui/Label.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/ITutorialService.h"
+#include "game/tutorials/RollButtonTutorial.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/ui/gameplay/AttackHUD.h"
 #include "game/ui/gameplay/BloodEffect.h"
 #include "game/ui/screen/perk/PerkVisualIndicator.h"
@@ -50,6 +53,11 @@ void GameplayCanvas::SetSceneReferences(const SceneReferences& references)
     _attackHUD = Engine::Ref<AttackHUD>(references.attackHUD);
     _perkVisualIndicator = Engine::Ref<UI::Screen::PerkVisualIndicator>(references.perkVisualIndicator);
     _perksAtoBUI = Engine::Ref<UI::Screen::PerksAtoBUI>(references.perksAtoBUI);
+}
+
+void GameplayCanvas::SetRollButtonTutorial(UI::Tutorial::RollButtonTutorial* rollButtonTutorial)
+{
+    _rollButtonTutorial = Engine::Ref<UI::Tutorial::RollButtonTutorial>(rollButtonTutorial);
 }
 
 Engine::RectTransform* GameplayCanvas::GetTransform(Common::Enums::EStatType stat) const
@@ -96,6 +104,9 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
                                       &GameplayCanvas::OnEnemyAttackCompleted>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnEnemySpawned, &GameplayCanvas::OnEnemySpawned>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameplayCanvas::HideTurnLabels>(bus, this);
+        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &GameplayCanvas::OnChoosedCardShowed>(bus,
+                                                                                                             this);
         _listening = true;
     }
     if (BloodEffect* blood = _bloodEffect.Get()) {
@@ -122,6 +133,19 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
     SetActive(_yourAttackingObject, false);
     SetActive(_enemyAttackingObject, false);
     SetRollVisualState();
+    auto* tutorials = serviceProvider != nullptr
+                          ? GetService<Services::Abstraction::ITutorialService>(serviceProvider)
+                          : nullptr;
+    if (Engine::Button* button = _rollButton.Get(); tutorials != nullptr && button != nullptr) {
+        tutorials->SetRollButton(&button->GetTransform());
+    }
+    if (UI::Tutorial::RollButtonTutorial* hint = _rollButtonTutorial.Get()) {
+        const Engine::Ref<GameplayCanvas> self(this);
+        hint->Initialize(serviceProvider, [self] {
+            const GameplayCanvas* canvas = self.Get();
+            return canvas != nullptr && canvas->IsRollButtonShown() && canvas->IsRollButtonInteractable();
+        });
+    }
 }
 
 // ---- roll button ----
@@ -181,7 +205,7 @@ void GameplayCanvas::SetRollVisualState()
         return;
     }
     if (Engine::Label* label = _rollButtonText.Get()) {
-        label->SetText(std::string(ROLL_TEXT));
+        Systems::Localization::LocalizeText::Show(label, std::string(ROLL_TEXT_KEY));
     }
     if (Engine::SceneObject* animation = _rollAnimation.Get()) {
         animation->SetActive(true);
@@ -248,6 +272,17 @@ void GameplayCanvas::OnEnemyAttackCompleted()
         SetRollButtonShown(true, true);
         SetRollVisualState();
     }
+}
+
+void GameplayCanvas::HideTurnLabels()
+{
+    SetActive(_yourAttackingObject, false);
+    SetActive(_enemyAttackingObject, false);
+}
+
+void GameplayCanvas::OnChoosedCardShowed(UI::Screen::PerkScreen* /*screen*/)
+{
+    HideTurnLabels();
 }
 
 bool GameplayCanvas::IsYourTurnShown() const
@@ -437,6 +472,9 @@ void GameplayCanvas::StopListening()
     EventExtension::RemoveEventListener<EEventType::EnemyAttackCompleted>(bus, this,
                                                                          &GameplayCanvas::OnEnemyAttackCompleted);
     EventExtension::RemoveEventListener<EEventType::OnEnemySpawned>(bus, this, &GameplayCanvas::OnEnemySpawned);
+    EventExtension::RemoveEventListener<EEventType::OnEnemyDie>(bus, this, &GameplayCanvas::HideTurnLabels);
+    EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed>(bus, this,
+                                                                        &GameplayCanvas::OnChoosedCardShowed);
     if (_waitingForCardScreen) {
         EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(bus, this,
                                                                              &GameplayCanvas::OnCloseAbilityScreen);

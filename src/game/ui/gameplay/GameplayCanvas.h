@@ -20,6 +20,8 @@
 // or a heal to the same health). UpdateMaxHealth (m > 0) keeps the shown current number and writes it
 // over the new maximum, without the pop. UpdatePlayerStat (attack, ...) refreshes the attack total with
 // its update effect.
+// Tutorials: Initialize hands the tutorial service the roll button and starts the idle roll hint (when the
+// scene gave one), which counts only while the roll button is shown and can be pressed.
 // Subscriptions and tweens end with this component; services are borrowed from the container.
 #pragma once
 
@@ -48,6 +50,10 @@ namespace Services::Abstraction {
 class IHeroService;
 } // namespace Services::Abstraction
 
+namespace UI::Tutorial {
+class RollButtonTutorial;
+} // namespace UI::Tutorial
+
 namespace System::Audio {
 class IAudioEffect;
 } // namespace System::Audio
@@ -65,6 +71,7 @@ class EnemyManager;
 } // namespace Managements::Gameplay::Enemy
 
 namespace UI::Screen {
+class PerkScreen;
 class PerksAtoBUI;
 class PerkVisualIndicator;
 } // namespace UI::Screen
@@ -79,6 +86,8 @@ class GameplayCanvas final : public Engine::Component, public Managements::Core:
 public:
     static constexpr std::string_view ROLL_BUTTON_NAME = "RollButton";
     static constexpr std::string_view ROLL_TEXT = "Roll";
+    // The roll button's text key (ROLL_TEXT in English).
+    static constexpr std::string_view ROLL_TEXT_KEY = "hud.roll";
     static constexpr std::string_view PERK_SCREEN = "PerkScreen";
     static constexpr float animationDuration = 0.2f;
 
@@ -100,6 +109,8 @@ public:
         UI::Screen::PerksAtoBUI* perksAtoBUI = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references);
+    // Scene set-up: the idle roll hint (optional).
+    void SetRollButtonTutorial(UI::Tutorial::RollButtonTutorial* rollButtonTutorial);
 
     void Initialize(IServiceProvider* serviceProvider) override;
     void Setup() override {}
@@ -134,6 +145,9 @@ private:
     void OnEnemyAttackCompleted();
     void OnEnemySpawned();
     void OnCloseAbilityScreen();
+    // Neither turn label stays up once the enemy has died (no enemy turn follows) or behind a card screen.
+    void HideTurnLabels();
+    void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
     void ShowRollForNewEnemy();
     void OnPlayerDied();
     void OnPaidForRevive();
@@ -160,6 +174,7 @@ private:
     Engine::Ref<UI::Screen::PerkVisualIndicator> _perkVisualIndicator;
     Engine::Ref<UI::Screen::PerksAtoBUI> _perksAtoBUI;
     Engine::Ref<Managements::Gameplay::Enemy::EnemyManager> _enemyManager;
+    Engine::Ref<UI::Tutorial::RollButtonTutorial> _rollButtonTutorial;
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;

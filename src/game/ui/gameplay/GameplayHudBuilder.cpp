@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/gameplay/AttackHUD.h"
@@ -55,11 +56,12 @@ Engine::Label& AddLabel(SceneObject& parent, const char* name, const std::string
     return label;
 }
 
-SceneObject& Banner(SceneObject& root, const char* name, const char* text, Color color)
+// A banner showing the text of a key.
+SceneObject& Banner(SceneObject& root, const char* name, const char* key, Color color)
 {
     SceneObject& banner = Widget(root, name, Vector2(0.5f, 1.0f), Vector2(0.0f, -330.0f), Vector2(560.0f, 110.0f));
     AddImage(banner, "Panel", Color(0.08f, 0.08f, 0.12f, 0.8f));
-    AddLabel(banner, "Label", text, 64.0f, color);
+    Systems::Localization::LocalizeText::Localized(AddLabel(banner, "Label", "", 64.0f, color), key);
     banner.SetActive(false);
     return banner;
 }
@@ -145,11 +147,13 @@ GameplayCanvas& GameplayHudBuilder::AddTo(SceneObject& root, Engine::Button& rol
     references.attackHUD = &attack;
 
     // Turn banners and the dice hint.
-    references.yourAttackingObject = &Banner(root, "YourTurn", "YOUR TURN", Color(0.5f, 1.0f, 0.5f, 1.0f));
-    references.enemyAttackingObject = &Banner(root, "EnemyTurn", "ENEMY TURN", Color(1.0f, 0.45f, 0.4f, 1.0f));
+    references.yourAttackingObject = &Banner(root, "YourTurn", "hud.yourTurn", Color(0.5f, 1.0f, 0.5f, 1.0f));
+    references.enemyAttackingObject =
+        &Banner(root, "EnemyTurn", "hud.enemyTurn", Color(1.0f, 0.45f, 0.4f, 1.0f));
     SceneObject& choose =
         Widget(root, "ChooseDice", Vector2(0.5f, 0.0f), Vector2(0.0f, 330.0f), Vector2(560.0f, 80.0f));
-    AddLabel(choose, "Label", "TAP A DIE", 48.0f, Color::White());
+    Systems::Localization::LocalizeText::Localized(AddLabel(choose, "Label", "", 48.0f, Color::White()),
+                                                   "hud.tapDie");
     choose.SetActive(false);
     references.chooseDiceObject = &choose;
 

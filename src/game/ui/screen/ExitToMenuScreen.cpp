@@ -1,5 +1,6 @@
 #include "game/ui/screen/ExitToMenuScreen.h"
 
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <utility>
@@ -39,12 +40,9 @@ void ExitToMenuScreen::OnShow(Action onClose, bool showAnimation)
 {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
     const bool inBattle = _levelService != nullptr && _levelService->IsGameplayScene();
-    if (Engine::Label* question = _questionText.Get()) {
-        question->SetText(std::string(inBattle ? BATTLE_QUESTION : MENU_QUESTION));
-    }
-    if (Engine::Label* hint = _hintText.Get()) {
-        hint->SetText(std::string(inBattle ? BATTLE_HINT : MENU_HINT));
-    }
+    Systems::Localization::LocalizeText::Show(_questionText.Get(),
+                                              std::string(inBattle ? BATTLE_QUESTION : MENU_QUESTION));
+    Systems::Localization::LocalizeText::Show(_hintText.Get(), std::string(inBattle ? BATTLE_HINT : MENU_HINT));
 }
 
 void ExitToMenuScreen::OnStay()

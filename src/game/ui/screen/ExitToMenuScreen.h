@@ -23,10 +23,11 @@ class ExitToMenuScreen final : public Voskari::UIDomain::Core::BaseScreenItem
 {
 public:
     static constexpr std::string_view SCREEN_NAME = "ExitToMenuScreen";
-    static constexpr std::string_view BATTLE_QUESTION = "Leave the battle?";
-    static constexpr std::string_view BATTLE_HINT = "The stage starts over.";
-    static constexpr std::string_view MENU_QUESTION = "Reload the menu?";
-    static constexpr std::string_view MENU_HINT = "Your progress is kept.";
+    // Text keys of the language files.
+    static constexpr std::string_view BATTLE_QUESTION = "exit.question";
+    static constexpr std::string_view BATTLE_HINT = "exit.hint";
+    static constexpr std::string_view MENU_QUESTION = "exit.menuQuestion";
+    static constexpr std::string_view MENU_HINT = "exit.menuHint";
 
     std::string ScreenName() const override { return std::string(SCREEN_NAME); }
     bool HasBlackScreen() const override { return true; }

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ void LoseScreen::OnShow(Action onClose, bool showAnimation)
         text->SetText(fmt::format("{0}", wave));
     }
     if (Engine::Label* text = _stageText.Get()) {
-        text->SetText(fmt::format("Stage {0}", stage + 1));
+        Systems::Localization::LocalizeText::Show(text, "lose.stage", {std::to_string(stage + 1)});
     }
     if (Engine::Label* text = _waveProgressText.Get()) {
         text->SetText(fmt::format(" {0}/{1}", wave, waves));

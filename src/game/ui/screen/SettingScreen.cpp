@@ -1,5 +1,6 @@
 #include "game/ui/screen/SettingScreen.h"
 
+#include "engine/ui/Image.h"
 #include "game/common/extensions/EventExtension.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
@@ -29,6 +30,8 @@ void SettingScreen::OnInitialized()
         _audioEffect = GetService<System::Audio::IAudioEffect>(provider);
         _settingService = GetService<Services::Abstraction::Setting::ISettingService>(provider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(provider);
+        _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(provider);
+        _localization = GetService<Systems::Localization::ILocalization>(provider);
     }
     _screenStack = ScreenHandler();
     const Engine::Delegate<void()> close(this, &SettingScreen::Close);
@@ -58,6 +61,28 @@ void SettingScreen::OnInitialized()
     if (Engine::Button* button = _homeButton.Get()) {
         button->OnClick().AddListener(Engine::Delegate<void()>(this, &SettingScreen::OnHomeButton));
     }
+    for (int choice = 0; choice < 3; ++choice) {
+        if (Engine::Button* button = _languageButtons[choice].Get()) {
+            button->OnClick().AddListener([self, choice] {
+                if (SettingScreen* screen = self.Get()) {
+                    screen->OnLanguageChanged(choice);
+                }
+            });
+        }
+    }
+}
+
+void SettingScreen::SetLanguageButtons(Engine::Button* english, Engine::Button* french,
+                                       Engine::Button* german)
+{
+    _languageButtons[0] = Engine::Ref<Engine::Button>(english);
+    _languageButtons[1] = Engine::Ref<Engine::Button>(french);
+    _languageButtons[2] = Engine::Ref<Engine::Button>(german);
+}
+
+Engine::Button* SettingScreen::LanguageButton(int choice) const
+{
+    return choice >= 0 && choice < 3 ? _languageButtons[choice].Get() : nullptr;
 }
 
 void SettingScreen::OnShow(Action onClose, bool showAnimation)
@@ -74,6 +99,7 @@ void SettingScreen::OnShow(Action onClose, bool showAnimation)
             toggle->SetState(_settingService->IsVibrateOn());
         }
     }
+    MarkLanguage();
     PlayUi(EUIAudio::PopUp);
 }
 
@@ -123,8 +149,28 @@ void SettingScreen::OnHomeButton()
 
 void SettingScreen::OnLanguageChanged(int choice)
 {
-    // The localization service is not part of the game yet; the choice has nothing to change.
-    (void)choice;
+    using Common::Enums::ELanguage;
+    if (_localization == nullptr || choice < 0 || choice > 2) {
+        return;
+    }
+    static constexpr ELanguage CHOICES[] = {ELanguage::English, ELanguage::French, ELanguage::German};
+    _localization->ChangeLanguage(CHOICES[choice]);
+    MarkLanguage();
+}
+
+void SettingScreen::MarkLanguage()
+{
+    using Common::Enums::ELanguage;
+    static constexpr ELanguage CHOICES[] = {ELanguage::English, ELanguage::French, ELanguage::German};
+    const ELanguage current =
+        _localization != nullptr ? _localization->CurrentLanguage() : ELanguage::English;
+    for (int choice = 0; choice < 3; ++choice) {
+        if (Engine::Button* button = _languageButtons[choice].Get()) {
+            if (auto* image = button->Owner().GetComponent<Engine::Image>()) {
+                image->SetSprite(CHOICES[choice] == current ? "ButtonGreen" : "Button");
+            }
+        }
+    }
 }
 
 void SettingScreen::PlayUi(EUIAudio sound)

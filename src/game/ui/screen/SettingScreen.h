@@ -7,15 +7,20 @@
 // plays OnOffSetting before storing the value (switching sounds off still clicks, switching on is silent);
 // the vibration switch plays Close and stores the value.
 //
+// The language control is three buttons (English, French, German) that call OnLanguageChanged with 0, 1
+// and 2; the button of the current language is marked. The choice goes to the localization service, and
+// every localized label follows at once.
+//
 // Services come from the screen base's locator when the screen is first initialised; a missing one leaves
-// its part out. The language choice waits for the localization service (OnLanguageChanged does nothing
-// without it).
+// its part out (OnLanguageChanged does nothing without the localization service).
 #pragma once
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/services/abstraction/ISettingService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/ILocalization.h"
 #include "game/ui/tools/CustomToggle.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
@@ -43,8 +48,12 @@ public:
     void OnInitialized() override;
     void OnShow(Action onClose, bool showAnimation) override;
 
+    // The language control, in choice order (English, French, German); scene set-up.
+    void SetLanguageButtons(Engine::Button* english, Engine::Button* french, Engine::Button* german);
+
     // 0 English, 1 French, 2 German; other values do nothing.
     void OnLanguageChanged(int choice);
+    Engine::Button* LanguageButton(int choice) const;
 
     UI::Tools::CustomToggle* MusicToggle() const { return _musicToggle.Get(); }
     UI::Tools::CustomToggle* SfxToggle() const { return _sfxToggle.Get(); }
@@ -60,6 +69,7 @@ private:
     void OnVibrationToggle(bool value);
     void OnHomeButton();
     void PlayUi(System::Audio::EUIAudio sound);
+    void MarkLanguage();
 
     Engine::Ref<Engine::Button> _closeButton;
     Engine::Ref<Engine::Button> _playButton;
@@ -67,11 +77,14 @@ private:
     Engine::Ref<UI::Tools::CustomToggle> _musicToggle;
     Engine::Ref<UI::Tools::CustomToggle> _sfxToggle;
     Engine::Ref<UI::Tools::CustomToggle> _vibrationToggle;
+    Engine::Ref<Engine::Button> _languageButtons[3];
 
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Services::Abstraction::Setting::ISettingService* _settingService = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
+    Systems::Localization::ILocalization* _localization = nullptr;
 };
 
 } // namespace UI::Screen

@@ -4,10 +4,13 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace UI::Screen {
@@ -112,10 +115,32 @@ void WinScreen::PopulateRewards(std::int32_t stage, std::int32_t reward)
         }
     }
     AddUpgradeIcons(stage, list);
+    FitRewardsRow();
     if (Engine::Button* button = _continueButton.Get()) {
         _doTweenSequence.Append(Engine::Tweens::Scale(button->GetTransform(), PLAY_BUTTON_SCALE, SHOW_DURATION)
                                     .SetEase(Engine::Ease::OutBack));
     }
+}
+
+void WinScreen::FitRewardsRow()
+{
+    Engine::SceneObject* listObject = _rewardsList.Get();
+    if (listObject == nullptr) {
+        return;
+    }
+    const auto* row = listObject->GetComponent<Engine::LayoutGroup>();
+    auto* rect = listObject->GetComponent<Engine::RectTransform>();
+    float scale = 1.0f;
+    if (row != nullptr && rect != nullptr) {
+        if (_rewardsRoom <= 0.0f) {
+            _rewardsRoom = rect->SizeDelta().x;
+        }
+        // The row is as wide as its items need (so they stay centred) and scaled back into its room.
+        const float width = std::max(row->PreferredSize().x, _rewardsRoom);
+        rect->SetSizeDelta(Engine::Vector2(width, rect->SizeDelta().y));
+        scale = width > 0.0f ? _rewardsRoom / width : 1.0f;
+    }
+    listObject->GetTransform().SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
 }
 
 void WinScreen::AddUpgradeIcons(std::int32_t stage, Engine::Transform* list)

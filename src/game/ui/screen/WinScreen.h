@@ -93,6 +93,9 @@ protected:
 private:
     void OnContinue();
     void PopulateRewards(std::int32_t stage, std::int32_t reward);
+    // Scales the rewards row down to its room (its width as built) when its items need more; back to 1
+    // when they fit.
+    void FitRewardsRow();
     void AddUpgradeIcons(std::int32_t stage, Engine::Transform* list);
     void ClearRewards();
 
@@ -113,6 +116,7 @@ private:
     std::vector<Engine::Ref<RewardItemWin>> _spawnedRewards;
     Engine::Ref<RewardCoinItemWin> _spawnedCoinReward;
     Engine::Sequence _doTweenSequence;
+    float _rewardsRoom = 0.0f; // the rewards row's width as built
     bool _rewardCredited = false;
     std::int32_t _creditedReward = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <string>
@@ -86,7 +87,8 @@ void SplashScreen::ActivateRandomHint()
         return;
     }
     const int index = Engine::Random::Shared().Range(0, static_cast<int>(_hints.size()));
-    label->SetText(_hints[static_cast<std::size_t>(index)]);
+    // A hint is a text key of the language files.
+    Systems::Localization::LocalizeText::Show(label, _hints[static_cast<std::size_t>(index)]);
 }
 
 void SplashScreen::OnMetaLoaded()

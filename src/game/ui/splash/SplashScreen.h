@@ -5,8 +5,7 @@
 //   - when a tutorial has been completed (a later launch): hides at once; the player stays in the menu;
 //   - on a first launch: asks the level service for the battle (the chosen stage stays the fresh 0), and
 //     hides 0.5 s later.
-// This build has no tutorial service: it is resolved optionally, and without one every launch counts as a
-// later launch.
+// The tutorial service is resolved optionally: without one every launch counts as a later launch.
 //
 // Lifetime:
 //   Awake       another Instance alive: this object destroys itself (the copy a reloaded first scene

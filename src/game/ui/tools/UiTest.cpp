@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/managements/core/MainManager.h"
+#include "game/services/abstraction/INotificationService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/systems/audio/IAudioEffect.h"
@@ -29,6 +31,8 @@ void UiTest::Awake()
         Engine::Log::Warning("The developer panel found no services; its buttons do nothing");
         return;
     }
+    _notificationService = GetService<Services::Abstraction::INotificationService>(provider);
+    _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(provider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(provider);
     _toast = GetService<Voskari::UIDomain::Abstraction::IToast>(provider);
     _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(provider);
@@ -39,6 +43,23 @@ void UiTest::ShowToast()
 {
     if (_toast != nullptr) {
         _toast->ShowToast(std::string(TEST_TOAST), TOAST_LIFE_TIME);
+    }
+}
+
+void UiTest::Vibrate()
+{
+    if (_vibrationService != nullptr) {
+        _vibrationService->PlayVibrate();
+    }
+}
+
+void UiTest::SetTestNotification()
+{
+    if (_notificationService != nullptr) {
+        _notificationService->SetTestNotification();
+    }
+    if (_toast != nullptr) {
+        _toast->ShowToast(std::string(TEST_NOTIFICATION_TOAST), TOAST_LIFE_TIME);
     }
 }
 

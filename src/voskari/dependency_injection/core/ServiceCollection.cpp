@@ -238,8 +238,8 @@ Engine::Task<void> ServiceCollection::Build(OnDone onDone)
 
         // 6. Initialisation calls, every singleton existing and loaded.
         if (!_initMethodName.empty()) {
-            for (Record& record : _mainTypeTable) {
-                record.item->InvokeInitialization(*this);
+            for (std::size_t record = 0; record < _mainTypeTable.size(); ++record) {
+                InitializeRecord(record);
             }
         }
 
@@ -258,6 +258,69 @@ Engine::Task<void> ServiceCollection::Build(OnDone onDone)
             }
         }
         std::rethrow_exception(failure);
+    }
+}
+
+void* ServiceCollection::RecordInstance(std::type_index implementation) const
+{
+    const auto record = _recordIndex.find(implementation);
+    return record != _recordIndex.end() ? _mainTypeTable[record->second].item->Instance() : nullptr;
+}
+
+bool ServiceCollection::PrepareRecord(std::size_t record)
+{
+    return _mainTypeTable[record].item->SetupParams(_initMethodName);
+}
+
+void ServiceCollection::PrepareTransients()
+{
+    for (Abstraction::ITransientServiceItem* transient : _transientItems) {
+        transient->SetupParams(_initMethodName);
+    }
+}
+
+bool ServiceCollection::CreateRegistration(std::size_t registration)
+{
+    const Registration& entry = _abstractionToMainTable[registration];
+    Abstraction::IServiceItem& item = *_mainTypeTable[_recordIndex.at(entry.implementation)].item;
+    if (void* instance = item.Instance()) {
+        SetSingletonService(entry.abstraction, entry.View(instance), item.Liveness());
+        return false;
+    }
+    Create(entry, item);
+    return true;
+}
+
+void ServiceCollection::InjectRecord(std::size_t record)
+{
+    Abstraction::IServiceItem& item = *_mainTypeTable[record].item;
+    const ServiceProvider* provider = _serviceProvider.get();
+    item.PrepareProperties();
+    item.ResolveProperties([provider](std::type_index type) { return provider->FindSingleton(type); });
+    item.ApplyProperties([provider](std::type_index type) {
+        return provider->HasTransient(type) ? provider->GetService(type) : Data::ServiceObject();
+    });
+}
+
+std::optional<Engine::Task<void>> ServiceCollection::StartLoading(std::size_t record)
+{
+    return _mainTypeTable[record].item->InvokeLoadingAsync();
+}
+
+void ServiceCollection::InitializeRecord(std::size_t record)
+{
+    if (_initializationObserver) {
+        _initializationObserver(_mainTypeTable[record].implementation);
+    }
+    _mainTypeTable[record].item->InvokeInitialization(*this);
+}
+
+void ServiceCollection::RestoreProperties()
+{
+    if (_serviceProvider.use_count() == 1) {
+        for (Record& record : _mainTypeTable) {
+            record.item->ClearProperties();
+        }
     }
 }
 

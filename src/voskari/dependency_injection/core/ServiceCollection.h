@@ -155,6 +155,39 @@ public:
     // Records with a loading operation, as counted by the last build.
     int LoadingCount() const { return _loadingCount; }
 
+    // ---- the steps of a build, one record or registration at a time, for a build that spreads them over
+    //      frames (ServiceCollectionEnumerator); all on the main thread, in the order Build takes them ----
+    // Records: one per implementation, in first-registration order. Registrations: one per abstraction,
+    // in registration order.
+    std::size_t RecordCount() const { return _mainTypeTable.size(); }
+    std::type_index RecordType(std::size_t record) const { return _mainTypeTable[record].implementation; }
+    bool HasRecord(std::type_index implementation) const { return _recordIndex.contains(implementation); }
+    // The implementation object, or nullptr while it does not exist (or was never registered).
+    void* RecordInstance(std::type_index implementation) const;
+    std::size_t RegistrationCount() const { return _abstractionToMainTable.size(); }
+    // Step 1 for one record: whether it carries a loading operation.
+    bool PrepareRecord(std::size_t record);
+    // Step 1 for the transient records.
+    void PrepareTransients();
+    // Step 2 for one registration: creates its implementation (dependencies first) or records the existing
+    // one; true when something was created.
+    bool CreateRegistration(std::size_t registration);
+    // Step 3 for one record: its properties, looked up and set at once.
+    void InjectRecord(std::size_t record);
+    // Step 4 for one record: its loading operation, started; nothing when it has none.
+    std::optional<Engine::Task<void>> StartLoading(std::size_t record);
+    // Step 6 for one record.
+    void InitializeRecord(std::size_t record);
+    // After a failed build: when nothing but the collection keeps the provider, the injected properties get
+    // their old values back (as Build does).
+    void RestoreProperties();
+    // Hears the type of each record whose initialisation step runs, in order (diagnostics and tests).
+    void SetInitializationObserver(std::function<void(std::type_index)> observer)
+    {
+        _initializationObserver = std::move(observer);
+    }
+
+
 private:
     using Caster = Data::ServiceObject (*)(void* implementation);
 
@@ -223,6 +256,7 @@ private:
     std::vector<Abstraction::ITransientServiceItem*> _transientItems; // owned by the provider's table
     std::mutex _loadingLock;
     int _loadingCount = 0;
+    std::function<void(std::type_index)> _initializationObserver;
 };
 
 } // namespace Voskari::DependencyInjection::Core

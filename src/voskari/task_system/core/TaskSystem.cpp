@@ -7,7 +7,6 @@
 
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace Voskari::TaskDomain::Core {
@@ -267,9 +266,13 @@ void TaskSystem::FixedUpdate()
         PruneDead(_fixedUpdateArray, _fixedUpdateCount);
 }
 
-void TaskSystem::AdvanceTimers(double /*deltaTime*/)
+void TaskSystem::AdvanceTimers(double deltaTime)
 {
-    // The interval timers step here, loop timers first, then repeat timers.
+    try {
+        _timerTask.SystemUpdate(deltaTime);
+    } catch (...) {
+        LogFailure("timer");
+    }
 }
 
 Engine::RoutineHandle TaskSystem::StartCoroutineTask(Engine::Routine routine)
@@ -321,34 +324,34 @@ void TaskSystem::StopAllTasks()
     StopAllRoutines();
 }
 
-bool TaskSystem::IsLoopTimerTaskExist(const Action& /*task*/) const
+bool TaskSystem::IsLoopTimerTaskExist(const Action& task) const
 {
-    return false;
+    return _timerTask.IsLoopTimerTaskExist(task);
 }
 
-bool TaskSystem::IsRepeatTimerTaskExist(const Action& /*task*/) const
+bool TaskSystem::IsRepeatTimerTaskExist(const Action& task) const
 {
-    return false;
+    return _timerTask.IsRepeatTimerTaskExist(task);
 }
 
-void TaskSystem::StartLoopTimerTask(Action /*task*/, float /*interval*/)
+void TaskSystem::StartLoopTimerTask(Action task, float interval)
 {
-    throw std::logic_error("TaskSystem: interval timers are not available yet");
+    _timerTask.StartLoopTimerTask(std::move(task), interval, 0.0);
 }
 
-bool TaskSystem::StopLoopTimerTask(const Action& /*task*/)
+bool TaskSystem::StopLoopTimerTask(const Action& task)
 {
-    return false;
+    return _timerTask.StopLoopTimerTask(task);
 }
 
-void TaskSystem::StartRepeatTimerTask(Action /*task*/, float /*interval*/, int /*repeatCount*/)
+void TaskSystem::StartRepeatTimerTask(Action task, float interval, int repeatCount)
 {
-    throw std::logic_error("TaskSystem: interval timers are not available yet");
+    _timerTask.StartRepeatTimerTask(std::move(task), interval, repeatCount);
 }
 
-bool TaskSystem::StopRepeatTimerTask(const Action& /*task*/)
+bool TaskSystem::StopRepeatTimerTask(const Action& task)
 {
-    return false;
+    return _timerTask.StopRepeatTimerTask(task);
 }
 
 void TaskSystem::DisableAllTimer()

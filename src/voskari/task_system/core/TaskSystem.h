@@ -24,10 +24,10 @@
 // Removing late or fixed entries while their own pass runs is memory-safe, but which entries that pass
 // then calls is not defined; nothing does it.
 //
-// Timers advance by the frame's scaled delta at the end of every Update, from the first frame, whether or
-// not the action lists are on, while the timer switch (DisableAllTimer / EnableAllTimer) is on. The timer
-// records themselves are not built yet: the queries answer that no timer exists and starting one throws
-// std::logic_error.
+// Timers (TimerTask) advance by the frame's scaled delta at the end of every Update, from the first frame,
+// whether or not the action lists are on, while the timer switch (DisableAllTimer / EnableAllTimer) is on;
+// while it is off no buffer grows. StartLoopTimerTask starts with nothing counted yet. An action that throws
+// ends that frame's timer pass; the error goes to the log.
 //
 // Main thread only; no locks.
 #pragma once
@@ -36,6 +36,7 @@
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 #include "voskari/task_system/abstraction/ITimerTask.h"
 #include "voskari/task_system/abstraction/IUpdateTask.h"
+#include "voskari/task_system/core/TimerTask.h"
 
 #include <vector>
 
@@ -100,6 +101,7 @@ public:
     int UpdateArrayLength() const { return static_cast<int>(_updateArray.size()); }
     int LateUpdateArrayLength() const { return static_cast<int>(_lateUpdateArray.size()); }
     int FixedUpdateArrayLength() const { return static_cast<int>(_fixedUpdateArray.size()); }
+    const TimerTask& Timers() const { return _timerTask; }
 
 protected:
     void Update() override;
@@ -128,6 +130,7 @@ private:
     int _fixedUpdateCount = 0;
     bool _updateEnable = false;
     bool _isUpdateTimer = true;
+    TimerTask _timerTask;
 
     // While a pass calls actions, entries overwritten and arrays outgrown are kept here rather than
     // destroyed, so the action being called stays valid whatever it does to the lists; emptied when the

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "support/CoreTestWorld.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,11 @@ TEST(HeadlessScript, ParsesCommandsAndNamesTheFirstBadLine)
         {"wait Play -1\n", "frame count"},
         {"wait Play\x1b[2J\n", "\"Play\\x1B[2J\" is not a widget or object name"},
         {"press Pl\"ay\n", "not a widget name"},
+        {"screenshot\n", "one file name"},
+        {"screenshot shot.jpg\n", "not the name of a .png file"},
+        {"screenshot shots/.png\n", "not the name of a .png file"},
+        {"terminal\n", "terminal takes a command line"},
+        {"terminal coins \"5\"\n", "not a terminal command line"},
     };
     for (const auto& [text, message] : bad) {
         auto parsed = HeadlessScript::Parse(text);
@@ -100,6 +106,48 @@ TEST(HeadlessBackend, RunsTheScriptThroughItsHandlers)
     EXPECT_THAT(seen, ::testing::ElementsAre("tap 10", "tapworld 4", "press Play", "press Missing"));
     EXPECT_EQ(test.Backend().FramesRun(), 5);
     EXPECT_NEAR(test.GetWorld().Clock().RealTimeSinceStart(), 0.1, 1e-12);
+}
+
+TEST(HeadlessBackend, AScreenshotIsWrittenWhereTheScriptSaysAndSkippedWithoutAPicture)
+{
+    auto script = HeadlessScript::Parse("step 2\nscreenshot shots/Board.PNG\nstep 3\nscreenshot b.png\nstep 1\n");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    {
+        // No picture: both are skipped with a warning and the frames still run.
+        Testing::CoreTestWorld test;
+        LogCapture capture;
+        EXPECT_TRUE(test.Backend().RunScript(*script).Ok());
+        EXPECT_EQ(test.Backend().FramesRun(), 6);
+        EXPECT_TRUE(capture.Contains("the screenshot shots/Board.PNG is not written", LogLevel::Warning));
+    }
+    Testing::CoreTestWorld test;
+    std::vector<std::string> taken;
+    test.Backend().Script().SetScreenshotHandler([&](const std::filesystem::path& file) {
+        taken.push_back(file.string() + "@" + std::to_string(test.Backend().FramesRun()));
+        return taken.size() == 1 ? Status::Success() : Status::Fail("the disk is full");
+    });
+    const Status ran = test.Backend().RunScript(*script);
+    EXPECT_THAT(taken, ::testing::ElementsAre("shots/Board.PNG@2", "b.png@5"));
+    ASSERT_FALSE(ran.Ok());
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 4: the disk is full"));
+    EXPECT_EQ(test.Backend().FramesRun(), 5);
+}
+
+TEST(HeadlessBackend, TerminalLinesGoToTheTerminalHandlerWhichMayFailTheScript)
+{
+    Testing::CoreTestWorld test;
+    auto script = HeadlessScript::Parse("terminal   coins\t 50  \nterminal fps\n");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    EXPECT_THAT(test.Backend().RunScript(*script).ErrorMessage(),
+                ::testing::HasSubstr("line 1: there is no terminal"));
+    std::vector<std::string> typed;
+    test.Backend().SetTerminalHandler([&typed](std::string_view line) {
+        typed.emplace_back(line);
+        return line == "fps" ? Status::Fail("no view") : Status::Success();
+    });
+    const Status ran = test.Backend().RunScript(*script);
+    EXPECT_THAT(ran.ErrorMessage(), ::testing::HasSubstr("line 2: no view"));
+    EXPECT_THAT(typed, ::testing::ElementsAre("coins 50", "fps"));
 }
 
 TEST(HeadlessBackend, WithoutHandlersTapsAreIgnoredAndPressesFail)

@@ -32,6 +32,23 @@ TEST_F(GameplayCanvasTest, TheRollButtonHidesForTheTurnAndComesBackWhenTheEnemyI
     EXPECT_TRUE(canvas->IsRollButtonInteractable());
 }
 
+TEST_F(GameplayCanvasTest, TheTurnLabelsGoBehindACardScreenAndWithTheDeadEnemy)
+{
+    StartBattle({Wave(100, 5)});
+    // The walk passes the home tile: the card screen comes up over the hero's turn.
+    EventExtension::BroadcastEvent<EEventType::OnPlayerTurnStart>(bus);
+    ASSERT_TRUE(canvas->IsYourTurnShown());
+    EventExtension::BroadcastEvent<EEventType::OnChoosedCardShowed>(bus, nullptr);
+    EXPECT_FALSE(canvas->IsYourTurnShown());
+
+    // The hero's shot kills the enemy: no enemy turn follows, and neither label stays.
+    EventExtension::BroadcastEvent<EEventType::OnPlayerTurnStart>(bus);
+    ASSERT_TRUE(canvas->IsYourTurnShown());
+    EventExtension::BroadcastEvent<EEventType::OnEnemyDie>(bus);
+    EXPECT_FALSE(canvas->IsYourTurnShown());
+    EXPECT_FALSE(canvas->IsEnemyTurnShown());
+}
+
 TEST_F(GameplayCanvasTest, ADeadHeroCannotRollUntilHeIsRevived)
 {
     StartBattle({Wave(100, 5)});

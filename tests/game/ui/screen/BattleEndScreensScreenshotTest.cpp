@@ -159,10 +159,10 @@ TEST(BattleEndScreensScreenshot, TheWaveBarFillsTheFallenWavesCellGreen)
     }
     SDL_Surface* picture = Testing::LoadPicture(shot);
     ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
-    // Three cells of 130 side by side in the bar's middle (370 below the top, the row 22 lower): the first
-    // cell's strip (54 below its middle) is full and green, the second's still empty (dark).
+    // Three cells of 122, 10 apart, side by side in the bar's middle (370 below the top, the row 22 lower):
+    // the first cell's strip (54 below its middle) is full and green, the second's still empty (dark).
     const float stripY = 960.0f - 370.0f - 22.0f - 54.0f;
-    const Testing::Rgb first = Testing::LayoutPixelAt(picture, -144.0f - 30.0f, stripY);
+    const Testing::Rgb first = Testing::LayoutPixelAt(picture, -132.0f - 30.0f, stripY);
     const Testing::Rgb second = Testing::LayoutPixelAt(picture, 0.0f - 30.0f, stripY);
     EXPECT_GT(first.g, first.r + 40) << "the fallen wave's strip is green";
     EXPECT_LT(second.g, 80) << "the next wave's strip is still empty";

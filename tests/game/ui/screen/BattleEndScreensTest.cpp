@@ -462,3 +462,146 @@ TEST_F(PerkScreenTest, TheCardScreenAnimatesWhileTheHomeTilePausesTheGame)
 }
 
 } // namespace
+
+#if __has_include(<SDL_ttf.h>)
+#include "engine/json/Json.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/managements/core/WavesProgressBar.h"
+#include "game/services/data/AbilityDataCollection.h"
+#include "game/ui/screen/perk/PerkItemUI.h"
+#include "support/LayoutFit.h"
+
+namespace {
+
+// The battle's end screens and the card screen as built, with the widest things they show: a win row of
+// a coin reward and six upgrade icons, the largest revive price there is, and every card of the shipped
+// catalogue. Each is checked at the window's two sizes (see LayoutFit.h).
+class ScreensFitTest : public BattleEndScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        BattleEndScreensTest::SetUp();
+        font = Testing::FontForLayout();
+    }
+    void TearDown() override
+    {
+        Engine::Screen::Reset();
+        BattleEndScreensTest::TearDown();
+    }
+
+    // A screen drawn as the screen canvas draws it: over the whole screen, scaled from the reference size.
+    static void OnScreen(Engine::SceneObject& root)
+    {
+        root.GetComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::ScreenOverlay);
+        auto& scaler = root.AddComponent<Engine::CanvasScaler>();
+        scaler.SetMode(Engine::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution(Engine::Vector2(1080.0f, 1920.0f));
+    }
+
+    template <class Screen>
+    Screen& Show(std::string_view name)
+    {
+        Screen& screen = Make<Screen>(name);
+        OnScreen(screen.Owner());
+        screen.OnShow({}, false);
+        return screen;
+    }
+
+    // The faults of what is under root at both window sizes.
+    std::vector<std::string> Faults(const Engine::SceneObject& root)
+    {
+        std::vector<std::string> faults;
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+            Engine::Screen::SetSize(width, height);
+            Engine::Canvas::ForceUpdateCanvases();
+            for (std::string& fault : Testing::LayoutFaults(root, *font)) {
+                faults.push_back(std::move(fault));
+            }
+        }
+        return faults;
+    }
+
+    std::unique_ptr<Engine::FontLibrary> font;
+};
+
+TEST_F(ScreensFitTest, TheWinRowAndTheLargestRevivePriceFitTheirPanels)
+{
+    if (font == nullptr) {
+        GTEST_SKIP() << "the window's font is not installed";
+    }
+    UpgradeCatalogue catalogue;
+    catalogue.items.resize(2);
+    for (auto& item : catalogue.items) {
+        item.Levels.assign(3, UpgradeCatalogue::Level(3, "Coin"));
+    }
+    provider->Add<Services::Abstraction::IHeroUpgradeService>(&catalogue);
+    stages.chosenStage = 2;
+    stages.table[2][0].stagereward = 99999;
+    auto& win = Show<WinScreen>(Templates::BattleEndTemplates::WIN_SCREEN);
+    world.Step(200); // every reward and the button scaled in
+    ASSERT_EQ(win.SpawnedRewards().size(), 6u);
+    EXPECT_EQ(Faults(win.Owner()), std::vector<std::string>{});
+
+    stages.table[40] = {Row(), Row(), Row(), Row(), Row()};
+    stages.chosenStage = 40;
+    stages.passedWaves = 4;
+    auto& lose = Show<LoseScreen>(Templates::BattleEndTemplates::LOSE_SCREEN);
+    world.Step(60);
+    EXPECT_EQ(lose.CostText()->Text(), "2147483647") << "the price past 32 bits shows the largest there is";
+    EXPECT_EQ(Faults(lose.Owner()), std::vector<std::string>{});
+}
+
+TEST_F(ScreensFitTest, EveryShippedCardFitsItsCardOnTheCardScreen)
+{
+    if (font == nullptr) {
+        GTEST_SKIP() << "the window's font is not installed";
+    }
+    auto text = Engine::Resources::LoadText("data/AbilityDataCollection.json");
+    ASSERT_TRUE(text) << text.ErrorMessage();
+    Services::Data::AbilityDataCollection shipped;
+    ASSERT_TRUE(Engine::Json::ReadInto(*text, shipped));
+    std::vector<UI::Screen::PerkCardSlot> slots;
+    for (const auto& tile : shipped.TileDatas) {
+        slots.emplace_back().tile = tile;
+    }
+    for (const auto& stat : shipped.StatDatas) {
+        slots.emplace_back().stat = stat;
+    }
+    for (const auto& perk : shipped.PerkDatas) {
+        slots.emplace_back().perk = perk;
+    }
+    Engine::SceneObject* screen = Engine::Resources::Instantiate(Templates::BattleEndTemplates::PERK_SCREEN);
+    ASSERT_NE(screen, nullptr);
+    OnScreen(*screen);
+    auto* cards = screen->GetComponent<UI::Screen::PerkScreen>();
+    ASSERT_NE(cards, nullptr);
+    for (const UI::Screen::PerkCardSlot& slot : slots) {
+        for (std::size_t i = 0; i < UI::Screen::PerkScreen::MAX_PERK_COUNT; ++i) {
+            cards->Item(i)->SetData(slot, 117.0f, nullptr); // three digits, as a stat card can grow to
+            cards->Item(i)->Owner().SetActive(true);
+        }
+        EXPECT_EQ(Faults(*screen), std::vector<std::string>{}) << cards->Item(0)->Title()->Text();
+    }
+}
+
+TEST_F(ScreensFitTest, TheFiveWavesOfTheLongestStagesStandWholeInTheStrip)
+{
+    if (font == nullptr) {
+        GTEST_SKIP() << "the window's font is not installed";
+    }
+    Engine::SceneObject& canvas = Templates::BattleEndTemplates::AddWavesProgressBar(world.GetWorld());
+    auto* bar = canvas.GetComponentInChildren<Managements::Core::WavesProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    stages.table[9] = {Row(), Row(), Row(), Row(), Row()};
+    stages.chosenStage = 9;
+    bar->Initialize(provider.get());
+    EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(events, std::string("GameplayScene"));
+    world.Step(30);
+    EXPECT_EQ(Faults(canvas), std::vector<std::string>{});
+}
+
+} // namespace
+#endif

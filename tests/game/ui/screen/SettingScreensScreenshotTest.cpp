@@ -83,11 +83,11 @@ TEST(SettingScreensScreenshot, TheSwitchesShowTheirStatesAndTheExitConfirmationC
 
     SDL_Surface* settings = Testing::LoadPicture(settingsShot);
     ASSERT_NE(settings, nullptr) << "no PNG at " << settingsShot;
-    // The switches sit at x 230 of the panel (centre y 40), rows 170 apart; away from the knob each shows
-    // its face: music off (grey), sound and vibration on (green).
-    const Testing::Rgb music = Testing::LayoutPixelAt(settings, 300.0f, 310.0f);
-    const Testing::Rgb sound = Testing::LayoutPixelAt(settings, 160.0f, 140.0f);
-    const Testing::Rgb vibration = Testing::LayoutPixelAt(settings, 160.0f, -30.0f);
+    // The switches sit at x 230 of the panel (centre y 40), rows 140 apart from y 340; away from the knob
+    // each shows its face: music off (grey), sound and vibration on (green).
+    const Testing::Rgb music = Testing::LayoutPixelAt(settings, 300.0f, 380.0f);
+    const Testing::Rgb sound = Testing::LayoutPixelAt(settings, 160.0f, 240.0f);
+    const Testing::Rgb vibration = Testing::LayoutPixelAt(settings, 160.0f, 100.0f);
     EXPECT_GT(sound.g, sound.r + 40) << "the sound switch shows its on face";
     EXPECT_GT(vibration.g, vibration.r + 40) << "the vibration switch shows its on face";
     EXPECT_LT(music.g, music.r + 40) << "the music switch does not show its on face";

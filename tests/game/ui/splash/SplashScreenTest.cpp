@@ -11,6 +11,7 @@
 #include "game/ui/splash/SplashScreen.h"
 #include "support/CoreTestWorld.h"
 #include "support/GivenServices.h"
+#include "support/TutorialServiceStub.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,10 @@ public:
     std::vector<std::int64_t> loadFrames;
 };
 
-class FakeTutorialService final : public Services::Abstraction::ITutorialService
+class FakeTutorialService final : public GameTest::TutorialServiceStub
 {
 public:
     bool GetUnlockedItem(const std::string&) const override { return true; }
-    UI::Tutorial::TutorialUi* TutorialUI() const override { return nullptr; }
-    void SetTutorialUI(UI::Tutorial::TutorialUi*) override {}
-    Engine::Transform* PlayButton() const override { return nullptr; }
-    void SetPlayButton(Engine::Transform*) override {}
-    UI::Screen::MainMenu::IMainMenuScreen* MainMenuScreen() const override { return nullptr; }
-    void SetMainMenuScreen(UI::Screen::MainMenu::IMainMenuScreen*) override {}
     bool IsAnyTutorialShowed() const override { return anyShowed; }
 
     bool anyShowed = false;

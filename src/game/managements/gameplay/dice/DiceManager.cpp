@@ -312,6 +312,13 @@ void DiceManager::ShowDoubleDiceParticle()
                 EventExtension::BroadcastEvent<EEventType::OnDicePaired>(*_event);
             }
         })
+        // The banner shows for the pair, then goes.
+        .AppendInterval(DOUBLE_BANNER_SECONDS)
+        .AppendCallback([this] {
+            if (Engine::SceneObject* effect = _doubleEffectUI.Get()) {
+                effect->SetActive(false);
+            }
+        })
         .SetLink(*this);
 }
 

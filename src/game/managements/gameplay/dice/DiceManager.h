@@ -71,6 +71,8 @@ class DiceManager final : public Engine::Component, public Managements::Core::IS
 public:
     static constexpr int MAX_REROLL = 3;
     static constexpr float DICE_DELAY = 0.05f;
+    // How long the double banner stays after the pair is announced.
+    static constexpr float DOUBLE_BANNER_SECONDS = 1.2f;
 
     using DiceClicked = Engine::Delegate<void(std::int32_t, bool)>;
     using CanSelectDice = Engine::Delegate<bool()>;

@@ -44,6 +44,7 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
     _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
+    _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr && !_listening) {
@@ -204,6 +205,9 @@ void EnemyController::OnAttackDone()
     }
     PlaySound(EGameplayAudio::EnemyAttack);
     onDone();
+    if (_vibrationService != nullptr) {
+        _vibrationService->PlayVibrate();
+    }
 }
 
 void EnemyController::FreezeNextTurn(std::int32_t value)

@@ -38,6 +38,7 @@
 #include "game/managements/gameplay/enemy/EnemyAnimationController.h"
 #include "game/managements/gameplay/enemy/EnemyData.h"
 #include "game/services/abstraction/IPerkService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
@@ -175,6 +176,7 @@ private:
 
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     // Keeps the container (and so the services above) alive while this object lives, when it is shared.

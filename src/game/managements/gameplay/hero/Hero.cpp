@@ -23,6 +23,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/IPerkService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "game/ui/screen/perk/PerkScreen.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
@@ -113,6 +114,7 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     _analytics = GetService<IGameAnalyticService>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
+    _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     if (_event != nullptr) {
         IEvent& bus = *_event;
         EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
@@ -172,6 +174,13 @@ void Hero::PlayGameplay(int sound)
 {
     if (_audioEffect != nullptr) {
         _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
+    }
+}
+
+void Hero::Vibrate()
+{
+    if (_vibrationService != nullptr) {
+        _vibrationService->PlayVibrate();
     }
 }
 
@@ -417,6 +426,7 @@ void Hero::AttackAnimationTrigger()
     }
     _shotPending = false;
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerAttack));
+    Vibrate();
     ShootArrow(_enemy.Get());
 }
 
@@ -543,6 +553,7 @@ bool Hero::ConsumeHaloCharge()
         return false;
     }
     PlayGameplay(static_cast<int>(EGameplayAudio::DeactiveShield));
+    Vibrate();
     return true;
 }
 
@@ -571,6 +582,7 @@ void Hero::TakeDamage(std::int32_t value)
     }
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerGetDamage));
+    Vibrate();
 }
 
 void Hero::Damage(std::int32_t trapValue)
@@ -586,6 +598,7 @@ void Hero::Damage(std::int32_t trapValue)
     }
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::Trap));
+    Vibrate();
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
     }
@@ -760,6 +773,7 @@ void Hero::OnPlayerDie()
         }
     }).SetLink(*this);
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerDie));
+    Vibrate();
 }
 
 void Hero::ShowLoseScreen()
@@ -804,6 +818,7 @@ void Hero::RevivePlayer()
     if (_event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
     }
+    Vibrate();
 }
 
 // ---- halo ----

@@ -74,6 +74,9 @@ class ILevelService;
 namespace Economy {
 class ICurrencyService;
 } // namespace Economy
+namespace Vibrate {
+class IVibrationService;
+} // namespace Vibrate
 } // namespace Services::Abstraction
 
 namespace System::Audio {
@@ -224,6 +227,8 @@ private:
     void CheckAndRestoreHaloArmor();
     Engine::SceneObject* SpawnHalo();
     void PlayGameplay(int sound);
+    // A haptic pop (when the player allows vibration).
+    void Vibrate();
     void StopListening();
     bool ConsumeHaloCharge();
     float BonusMultiplier() const;
@@ -277,6 +282,7 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
     // Keeps the container (and so the services above) alive while this object lives, when it is shared.
     std::shared_ptr<IServiceProvider> _providerHold;
 };

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <algorithm>
@@ -25,9 +26,7 @@ bool IsAboutOne(float value)
 
 void SetText(const Engine::Ref<Engine::Label>& label, std::string text)
 {
-    if (Engine::Label* target = label.Get()) {
-        target->SetText(std::move(text));
-    }
+    Systems::Localization::LocalizeText::ShowPlain(label.Get(), std::move(text));
 }
 
 } // namespace
@@ -150,8 +149,8 @@ void MissionUI::SwitchToDonePanel()
             hand->SetActive(true);
         }
     }
-    SetText(_titleText, "Mission Completed");
-    SetText(_doneCountText, "Done");
+    Systems::Localization::LocalizeText::Show(_titleText.Get(), "mission.completed");
+    Systems::Localization::LocalizeText::Show(_doneCountText.Get(), "mission.done");
     if (Engine::ClipAnimation* animation = _animation.Get()) {
         animation->Play(std::string(MISSION_DONE_ANIMATION));
     }

@@ -10,6 +10,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/pool_system/core/BehaviorTypes.h"
 
 #include <fmt/format.h>
@@ -81,7 +82,7 @@ void AreaItemUI::ShowCachedArea()
         label->SetText(_cachedAreaName);
     }
     if (Engine::Label* label = _enemyText.Get()) {
-        label->SetText(fmt::format("Enemies : {0}", _cachedEnemyCount));
+        Systems::Localization::LocalizeText::Show(label, "menu.enemies", {std::to_string(_cachedEnemyCount)});
     }
     if (Engine::Image* icon = _iconImage.Get(); icon != nullptr && _cachedIcon != nullptr) {
         icon->SetSprite(_cachedIcon);

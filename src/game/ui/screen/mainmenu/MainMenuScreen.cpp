@@ -11,7 +11,9 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ITutorialService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "game/tutorials/TutorialUi.h"
 #include "game/ui/screen/topbar/HUD.h"
+#include "game/ui/screen/upgrade/UpgradeHeroScreen.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
@@ -84,6 +86,8 @@ void MainMenuScreen::OnInitialized()
         scroll->OnSelectionChanged().AddListener(
             Engine::Delegate<void(std::int32_t)>(this, &MainMenuScreen::HandleDungeonSnap));
     }
+    _tutorialUI = Engine::Ref<UI::Tutorial::TutorialUi>(_tutorialService != nullptr ? _tutorialService->TutorialUI()
+                                                                                    : nullptr);
     if (Engine::Button* button = _upgradeHeroButton.Get()) {
         button->OnClick().AddListener(
             Engine::Delegate<void()>(this, &MainMenuScreen::OnUpgradeHeroButtonClicked));
@@ -198,6 +202,22 @@ void MainMenuScreen::PopulateAreas()
         } else {
             StartRoutine(ScrollToCurrentStage(currentIndex, true));
         }
+    } else if (currentIndex < 0 && _areaDatas.size() > 1 && _areaDatas.back().State == EAreaState::Done) {
+        StartRoutine(ShowLastArea(_waveService != nullptr && choosedStage < _waveService->PassedStage()));
+    }
+}
+
+Engine::Routine MainMenuScreen::ShowLastArea(bool justWon)
+{
+    co_await Engine::EndOfFrame{};
+    const auto last = static_cast<std::int32_t>(_areaDatas.size()) - 1;
+    if (SnapToScrollView* scroll = _dungeonScroll.Get()) {
+        scroll->ForceSnap(last, true);
+    }
+    HandleDungeonSnap(last);
+    AreaItemUI* card = static_cast<std::size_t>(last) < _areas.size() ? _areas.back().Get() : nullptr;
+    if (justWon && card != nullptr) {
+        card->ActivateTickWithAnimation([] {});
     }
 }
 
@@ -342,17 +362,36 @@ bool MainMenuScreen::isEnabled() const
     return Owner().ActiveInHierarchy();
 }
 
+void MainMenuScreen::FocusForTutorial(Engine::Transform* target, bool follow)
+{
+    UI::Tutorial::TutorialUi* overlay = _tutorialUI.Get();
+    if (overlay == nullptr || target == nullptr) {
+        return;
+    }
+    overlay->ShowUiObject(target->Owner(), target, false, follow, false);
+}
+
 void MainMenuScreen::ShowTabButton()
 {
-    // The focus on the upgrade tab joins here once the tutorial overlay exists.
-    if (TabController* tabs = _tabController.Get()) {
-        tabs->ShowUpgradeButton(true);
+    TabController* tabs = _tabController.Get();
+    if (tabs == nullptr) {
+        return;
     }
+    const std::vector<TabButton*> buttons = tabs->TabButtons();
+    if (!buttons.empty() && buttons.front() != nullptr) {
+        FocusForTutorial(&buttons.front()->GetTransform(), false);
+    }
+    tabs->ShowUpgradeButton(true);
 }
 
 void MainMenuScreen::ShowArrowIcon()
 {
-    // Focuses the upgrade screen's arrow through the tutorial overlay, which this build does not have.
+    TabController* tabs = _tabController.Get();
+    auto* upgrade = tabs != nullptr ? dynamic_cast<UI::Screen::Upgrade::UpgradeHeroScreen*>(tabs->UpgradeHeroScreen())
+                                    : nullptr;
+    if (upgrade != nullptr) {
+        FocusForTutorial(upgrade->GetArrowButton(), false);
+    }
 }
 
 void MainMenuScreen::ShowUpgradeButton()
@@ -363,7 +402,12 @@ void MainMenuScreen::ShowUpgradeButton()
 Engine::Routine MainMenuScreen::OpenScreen()
 {
     co_await Engine::WaitSeconds{OPEN_SCREEN_DELAY};
-    // Focuses the upgrade popup's button through the tutorial overlay, which this build does not have.
+    TabController* tabs = _tabController.Get();
+    auto* upgrade = tabs != nullptr ? dynamic_cast<UI::Screen::Upgrade::UpgradeHeroScreen*>(tabs->UpgradeHeroScreen())
+                                    : nullptr;
+    if (upgrade != nullptr) {
+        FocusForTutorial(upgrade->GetUpgradeButtonTransform(), true);
+    }
 }
 
 std::vector<AreaItemUI*> MainMenuScreen::Areas() const

@@ -19,13 +19,17 @@
 //  - The cards are built for stage keys 0, 1, 2, ... and stop at the first key the stage table lacks, which
 //    is logged as an error: the card list and the area change use a card's position as its stage, so the
 //    stages after a gap are not offered rather than shown under the wrong number.
+//  - With every stage passed no card is current and Play stays off; the list opens on the last card (after
+//    the last stage's win, with its tick growing), not on the first.
 //  - One upgrade screen: the upgrade-hero button selects the tab bar's upgrade page (it never stacks a second
 //    instance of the screen), so whatever points at the upgrade screen points at the visible one.
 //  - The hidden coin button (six taps, each within 2 s of the last, unscaled time) grants 500 coins: a local
 //    developer shortcut of this single-player game.
-//  - Without a tutorial service (this build has none) the hooks are not handed over; the focus steps need
-//    the tutorial overlay, so without one ShowArrowIcon and the delayed focus of ShowUpgradeButton do
-//    nothing and ShowTabButton only unlocks the upgrade tab.
+//  - The upgrade tutorial's hooks lift one object above the tutorial overlay (taken from the tutorial service
+//    when the menu is initialised) with the hand on it: ShowTabButton the upgrade tab's button (then it
+//    unlocks the tab), ShowArrowIcon the upgrade page's weapon, ShowUpgradeButton 0.21 s later the popup's
+//    upgrade button, the hand following it. Without an overlay they only unlock the tab. Without a tutorial
+//    service the hooks are not handed over.
 #pragma once
 
 #include "engine/scene/Ref.h"
@@ -68,6 +72,10 @@ class IPool;
 namespace UI::Screen::TopBar {
 class HUD;
 } // namespace UI::Screen::TopBar
+
+namespace UI::Tutorial {
+class TutorialUi;
+} // namespace UI::Tutorial
 
 namespace UI::Screen::MainMenu {
 
@@ -138,7 +146,11 @@ private:
     void OnLevelStarted(std::string levelName);
     Engine::Routine ScrollToCurrentStage(std::int32_t index, bool immediate);
     Engine::Routine ShowCurrentArea(std::int32_t index);
+    // Every stage passed: the last card in view (and, just won, its tick growing); no area change follows.
+    Engine::Routine ShowLastArea(bool justWon);
     Engine::Routine OpenScreen();
+    // Lifts target above the overlay, the hand on it.
+    void FocusForTutorial(Engine::Transform* target, bool follow);
 
     Engine::Ref<Engine::SceneObject> _loadingIndicator;
     Engine::Ref<SnapToScrollView> _dungeonScroll;
@@ -150,6 +162,7 @@ private:
     Engine::Ref<UI::Screen::TopBar::HUD> _hud;
     Engine::Ref<ScrollingUIBackground> _scrollingUIBackground;
     Engine::Ref<Engine::Button> _cheatCoinButton;
+    Engine::Ref<UI::Tutorial::TutorialUi> _tutorialUI;
 
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IWaveService* _stagesService = nullptr;

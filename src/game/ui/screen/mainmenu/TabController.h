@@ -13,9 +13,10 @@
 //   RequestUpgradeIconRefresh  after a purchase: recomputes the badge unless the tab is locked.
 //
 // The upgrade page is the page whose screen is named "UpgradeHeroScreen"; without one the lock and the badge
-// do nothing. The lock is read once per initialisation from the tutorial service's "UpgradeKey"; this build
-// has no tutorial service, and without one the tab counts as unlocked (its lock only waits for the upgrade
-// tutorial). Pages are only activated and deactivated: the controller never closes a page's screen.
+// do nothing. The lock is read once per initialisation from the tutorial service's "UpgradeKey", which the
+// upgrade tutorial saves when it completes; without a tutorial service nothing could unlock the tab, so it
+// then counts as unlocked. Pages are only activated and deactivated: the controller never closes a page's
+// screen.
 #pragma once
 
 #include "engine/anim/ClipAnimation.h"

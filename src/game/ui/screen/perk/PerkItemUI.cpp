@@ -10,6 +10,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/TileExtension.h"
 #include "game/services/core/PerkService.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 
 #include <fmt/format.h>
@@ -75,35 +76,64 @@ std::string PerkItemUI::GetFormattedText(const std::string& text, float value)
     return formatted;
 }
 
+PerkItemUI::CardStyle PerkItemUI::StyleFor(CardKind kind)
+{
+    // Each kind has a card of its own colour, every one dark enough for light text.
+    const Engine::Color white = Engine::Color::White();
+    const Engine::Color whiteSoft(0.92f, 0.94f, 1.0f, 1.0f);
+    switch (kind) {
+    case CardKind::Tile:
+        return {"CardTile", white, whiteSoft};
+    case CardKind::Stat:
+        return {"CardStat", white, whiteSoft};
+    case CardKind::Perk:
+        return {"CardPerk", white, whiteSoft};
+    case CardKind::None:
+        break;
+    }
+    return {"Panel", white, whiteSoft};
+}
+
 void PerkItemUI::SetData(const PerkCardSlot& slot, float value, std::function<void()> onComplete)
 {
     _slot = slot;
     _value = value;
     _onComplete = std::move(onComplete);
     const Services::Data::CommonData* data = nullptr;
-    std::string_view background = "Panel";
+    CardStyle style = StyleFor(CardKind::None);
     if (_slot.tile) {
         data = &_slot.tile->data;
-        background = "PanelLight";
+        style = StyleFor(CardKind::Tile);
     } else if (_slot.stat) {
         data = &_slot.stat->data;
-        background = "ButtonGreen";
+        style = StyleFor(CardKind::Stat);
     } else if (_slot.perk) {
         data = &_slot.perk->data;
-        background = "Button";
+        style = StyleFor(CardKind::Perk);
     }
     if (Engine::Image* image = _abilityImage.Get()) {
         image->SetSprite(data != nullptr ? std::string_view(data->Sprite) : std::string_view("Blank"));
     }
     if (Engine::Image* image = _backgroundImage.Get()) {
-        image->SetSprite(background);
+        image->SetSprite(style.background);
+    }
+    // The card texts are text keys of the language files.
+    if (data != nullptr) {
+        Systems::Localization::LocalizeText::Show(_title.Get(), data->Title);
+    } else {
+        Systems::Localization::LocalizeText::ShowPlain(_title.Get(), std::string());
     }
     if (Engine::Label* label = _title.Get()) {
-        label->SetText(data != nullptr ? data->Title : std::string());
+        label->SetColor(style.title);
     }
     if (Engine::Label* label = _description.Get()) {
-        label->SetText(data != nullptr ? GetFormattedText(data->Description, value) : std::string());
+        label->SetColor(style.description);
     }
+    Systems::Localization::LocalizeText::ShowPlain(
+        _description.Get(),
+        data != nullptr
+            ? GetFormattedText(Systems::Localization::LocalizeText::Text(data->Description), value)
+            : std::string());
 }
 
 void PerkItemUI::ResetData()

@@ -63,6 +63,23 @@ public:
     static constexpr float TILE_SCALE_DURATION = 0.6f;
     static constexpr float PARTICLE_LIFETIME = 1.0f;
 
+    // A card's look by what it offers: its background sprite and the colours of its title and description,
+    // chosen so the text stands out clearly from the background.
+    enum class CardKind
+    {
+        None,
+        Tile,
+        Stat,
+        Perk,
+    };
+    struct CardStyle
+    {
+        std::string_view background;
+        Engine::Color title;
+        Engine::Color description;
+    };
+    static CardStyle StyleFor(CardKind kind);
+
     // "{value}" in the text replaced by the value (a whole value without decimals).
     static std::string GetFormattedText(const std::string& text, float value);
 

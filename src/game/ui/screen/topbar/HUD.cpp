@@ -30,10 +30,9 @@ void HUD::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider
         if (Engine::Button* button = _setting.Get()) {
             button->OnClick().AddListener(Engine::Delegate<void()>(this, &HUD::OnSettingClicked));
         }
-    }
-    // No daily-reward screen in this build: its button stays hidden.
-    if (Engine::Button* button = _dailyRewardButton.Get()) {
-        button->Owner().SetActive(false);
+        if (Engine::Button* button = _dailyRewardButton.Get()) {
+            button->OnClick().AddListener(Engine::Delegate<void()>(this, &HUD::OnDailyRewardClicked));
+        }
     }
     if (HUDItem* coin = _coinHUD.Get()) {
         coin->Initialize(serviceProvider);
@@ -45,8 +44,18 @@ void HUD::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider
 
 void HUD::OnSettingClicked()
 {
+    Show(SETTING_SCREEN);
+}
+
+void HUD::OnDailyRewardClicked()
+{
+    Show(DAILY_REWARD_SCREEN);
+}
+
+void HUD::Show(std::string_view screenName)
+{
     if (_screenStack != nullptr) {
-        _screenStack->ShowScreenItem(std::string(SETTING_SCREEN),
+        _screenStack->ShowScreenItem(std::string(screenName),
                                      Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
                                      Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
     }

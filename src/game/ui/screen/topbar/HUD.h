@@ -1,9 +1,8 @@
 // HUD: the top bar of the gameplay screen and of the main menu. It holds the coin counter and the settings
 // and daily-reward buttons.
-//   Initialize  resolves the screen stack; the settings button shows "SettingScreen" (typed, on the screen
-//               canvas, the screen under it left as it is); initialises the coin counter.
-// The daily-reward screen does not exist in this build, so its button stays hidden and is not wired; once
-// the screen exists the button shows "DailyRewardScreen" the same way.
+//   Initialize  resolves the screen stack; the settings button shows "SettingScreen" and the daily button
+//               "DailyRewardScreen" (typed, on the screen canvas, the screen under it left as it is);
+//               initialises the coin counter.
 // The parts are kept by Ref; a part that is missing or gone is skipped.
 #pragma once
 
@@ -44,6 +43,8 @@ public:
 
 private:
     void OnSettingClicked();
+    void OnDailyRewardClicked();
+    void Show(std::string_view screenName);
 
     Engine::Ref<Engine::Button> _setting;
     Engine::Ref<Engine::Button> _dailyRewardButton;

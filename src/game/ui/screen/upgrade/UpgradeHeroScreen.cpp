@@ -16,6 +16,7 @@
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
@@ -201,7 +202,8 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
     for (const UpgradeButtonEntry& entry : _upgradeEntries) {
         const std::int32_t current = _heroUpgradeService->GetCurrentLevel(entry.ItemID);
         if (Engine::Label* level = entry.LevelText.Get()) {
-            level->SetText(fmt::format("Level {0}", static_cast<std::int64_t>(current) + 1));
+            Systems::Localization::LocalizeText::Show(
+                level, "upgrade.level", {std::to_string(static_cast<std::int64_t>(current) + 1)});
         }
         Engine::Image* icon = entry.IconImage.Get();
         const HeroUpgradeItem* item = FindItem(items, entry.ItemID);
@@ -222,7 +224,8 @@ void UpgradeHeroScreen::UpdateMainScreenUI()
         Show(entry.UnlockLevelText, locked || nextLock);
         if (locked || nextLock) {
             if (Engine::Label* unlock = entry.UnlockLevelText.Get()) {
-                unlock->SetText(fmt::format("Unlock Stage. {0}", locked ? record->MinStage : *nextLock));
+                Systems::Localization::LocalizeText::Show(
+                    unlock, "upgrade.unlockStage", {std::to_string(locked ? record->MinStage : *nextLock)});
             }
         }
         bool badge = false;

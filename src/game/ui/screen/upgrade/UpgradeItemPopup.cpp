@@ -10,6 +10,7 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "game/systems/localization/LocalizeText.h"
 #include "game/ui/screen/mainmenu/TabController.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
@@ -110,11 +111,14 @@ void UpgradeItemPopup::UpdateUI()
     }
     const HeroUpgradeItem& item = *_currentItem;
     const std::int32_t current = _heroUpgradeService->GetCurrentLevel(item.ItemID);
-    SetText(_levelText, fmt::format("Level {0}", static_cast<std::int64_t>(current) + 1));
+    Systems::Localization::LocalizeText::Show(_levelText.Get(), "upgrade.level",
+                                              {std::to_string(static_cast<std::int64_t>(current) + 1)});
 
     const Services::Abstraction::HeroUpgradeNextLevelInfo next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
     if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.Price);
+        // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the coins
+        // up to what is announced).
+        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.IsMaxLevel ? 0 : next.Price);
     }
 
     const HeroUpgradeLevel* record = FindLevel(item.Levels, current);
@@ -126,7 +130,8 @@ void UpgradeItemPopup::UpdateUI()
             icon->SetSprite(shown->Icon);
         }
     }
-    SetText(_statTypeText, item.UpgradeType == HeroUpgradeType::Attack ? "Attack:" : "HP:");
+    Systems::Localization::LocalizeText::Show(
+        _statTypeText.Get(), item.UpgradeType == HeroUpgradeType::Attack ? "upgrade.attack" : "upgrade.hp");
     SetText(_currentStatValueText, fmt::format("{0}", record != nullptr ? record->Value : 0));
 
     Engine::Button* action = _upgradeActionButton.Get();
@@ -137,14 +142,14 @@ void UpgradeItemPopup::UpdateUI()
         if (action != nullptr) {
             action->SetInteractable(false);
         }
-        SetText(_priceText, "MAX");
+        Systems::Localization::LocalizeText::Show(_priceText.Get(), "upgrade.max");
         return;
     }
     SetActive(_nextStatValueText, true);
     SetText(_nextStatValueText, fmt::format("{0}", next.Value));
     SetActive(_arrowObject, true);
     SetActive(_coinObject, true);
-    SetText(_priceText, fmt::format("{0}", next.Price));
+    Systems::Localization::LocalizeText::ShowPlain(_priceText.Get(), fmt::format("{0}", next.Price));
     if (action != nullptr) {
         const bool affordable =
             _currencyService != nullptr && _currencyService->GetCurrency(ECurrencyType::Coin) >= next.Price;

@@ -39,6 +39,9 @@ protected:
         references.dicePoints = {&point1, &point2};
         references.doubleParticleTemplate = "DoubleDiceParticle";
         references.highlightColors = {Engine::Color::Green(), Engine::Color::Blue()};
+        banner = &scene.core.GetWorld().CreateObject("DoubleBanner");
+        banner->SetActive(false);
+        references.doubleEffectUI = banner;
         manager->SetSceneReferences(std::move(references));
 
         auto& bus = scene.events;
@@ -82,6 +85,7 @@ protected:
 
     BoardTest::BoardTestScene scene;
     DiceManager* manager = nullptr;
+    Engine::SceneObject* banner = nullptr;
     std::vector<std::string> log;
     std::int64_t landedAt = -1;
     std::int64_t pairedAt = -1;
@@ -135,6 +139,30 @@ TEST_F(DiceManagerTest, APairDoublesTheTilesFourTenthsOfASecondAfterLandingAndTh
         EXPECT_NE(a, b) << "roll " << roll;
         EXPECT_EQ(pairedAt, -1);
     }
+}
+
+TEST_F(DiceManagerTest, TheDoubleBannerShowsForThePairAndThenGoes)
+{
+    scene.waves.chosenStage = 3;
+    Start();
+    bool paired = false;
+    for (int roll = 0; roll < 60 && !paired; ++roll) {
+        log.clear();
+        landedAt = pairedAt = -1;
+        EventExtension::BroadcastEvent<EEventType::OnRollButtonClicked>(scene.events);
+        for (int frame = 0; frame < 100 && landedAt < 0; ++frame) {
+            scene.core.Step(1);
+        }
+        ASSERT_GE(landedAt, 0) << "roll " << roll;
+        paired = manager->Dice1()->GetVisibleNumber() == manager->Dice2()->GetVisibleNumber();
+        scene.core.Step(15);
+        EXPECT_EQ(banner->ActiveSelf(), paired) << "0.3 s after landing, roll " << roll;
+        scene.core.Step(40);
+        EXPECT_EQ(banner->ActiveSelf(), paired) << "still up while the pair doubles the tiles";
+        scene.core.Step(30);
+        EXPECT_FALSE(banner->ActiveSelf()) << "gone 1.7 s after landing, roll " << roll;
+    }
+    EXPECT_TRUE(paired);
 }
 
 TEST_F(DiceManagerTest, ARollWhileThrowingIsIgnoredAndATapAfterLandingChangesNothing)

@@ -215,16 +215,24 @@ TEST_F(MainMenuScreenTest, ACardSetUpAgainKeepsItsCoinRewardInItsRow)
     }
 }
 
-TEST_F(MainMenuScreenTest, WithEveryStagePassedEveryCardIsDoneAndPlayStaysOff)
+TEST_F(MainMenuScreenTest, WithEveryStagePassedEveryCardIsDoneAndPlayStaysOffWithTheLastCardInView)
 {
     stages.Fill(3);
     stages.passed = 3;
     MainMenuScreen& menu = Build();
-    menu.OnShow({}, false);
-    EXPECT_EQ(States(menu), (std::vector<EAreaState>(3, EAreaState::Done)));
-    EXPECT_FALSE(menu.PlayButton()->Interactable());
-    menu.OnPlayButtonClicked();
-    EXPECT_FALSE(Has("load gameplay"));
+    for (const std::int32_t chosen : {2, 3}) { // the last stage just won; the menu shown again later
+        MainMenuScreen::SetChoosedStage(chosen);
+        journal.clear();
+        menu.OnShow({}, false);
+        world.Step(40);
+        EXPECT_EQ(States(menu), (std::vector<EAreaState>(3, EAreaState::Done)));
+        ASSERT_TRUE(menu.CurrentAreaData().has_value()) << chosen;
+        EXPECT_EQ(menu.CurrentAreaData()->AreaIndex, 2) << "the last card stays in view";
+        EXPECT_FALSE(Has("area 2")) << "no stage becomes current";
+        EXPECT_FALSE(menu.PlayButton()->Interactable());
+        menu.OnPlayButtonClicked();
+        EXPECT_FALSE(Has("load gameplay"));
+    }
 }
 
 TEST_F(MainMenuScreenTest, TheHiddenCoinButtonGrantsFiveHundredOnTheSixthQuickTapOnly)

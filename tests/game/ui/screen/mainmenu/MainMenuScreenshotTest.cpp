@@ -1,5 +1,5 @@
-// The main menu as a player first meets it, in a real window: the whole first scene starts (the splash
-// first), and once the menu's Play is free the picture must show the first stage's card with its picture,
+// The main menu as a player meets it after the first launch's tutorial, in a real window: the whole first
+// scene starts (the splash first), and once the menu's Play is free the picture must show the first stage's card with its picture,
 // the green Play button, and the tab bar with the stages tab (on the right) selected.
 //
 // Without a display the test runs itself again under `xvfb-run -a`; it is skipped, saying so, when
@@ -12,6 +12,7 @@
 #include "engine/ui/ScriptedInput.h"
 #include "game/managements/core/MainManager.h"
 #include "game/scenes/MainSceneBuilder.h"
+#include "support/TutorialProgress.h"
 #include "support/UtilTempFolder.h"
 
 #include <chrono>
@@ -35,6 +36,7 @@ TEST(MainMenuScreenshot, TheMenuShowsTheFirstCardPlayAndTheStagesTabSelected)
     TestSupport::TempFolder temp;
     const fs::path previousDataFolder = Engine::DataFolder::Path();
     Engine::DataFolder::SetPath(temp.Path());
+    GameTest::AfterTheTutorials(temp.Path());
     Engine::Random::Shared().Seed(3);
     {
         Engine::World world;

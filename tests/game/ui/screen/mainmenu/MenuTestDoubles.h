@@ -11,6 +11,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ITutorialService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "support/TutorialServiceStub.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 
@@ -147,17 +148,14 @@ public:
     Journal journal;
 };
 
-class Tutorial final : public Services::Abstraction::ITutorialService
+class Tutorial final : public GameTest::TutorialServiceStub
 {
 public:
     bool GetUnlockedItem(const std::string& id) const override { return unlocked.contains(id); }
-    UI::Tutorial::TutorialUi* TutorialUI() const override { return nullptr; }
-    void SetTutorialUI(UI::Tutorial::TutorialUi*) override {}
     Engine::Transform* PlayButton() const override { return playButton; }
     void SetPlayButton(Engine::Transform* button) override { playButton = button; }
     UI::Screen::MainMenu::IMainMenuScreen* MainMenuScreen() const override { return menu; }
     void SetMainMenuScreen(UI::Screen::MainMenu::IMainMenuScreen* screen) override { menu = screen; }
-    bool IsAnyTutorialShowed() const override { return false; }
 
     std::set<std::string> unlocked;
     Engine::Transform* playButton = nullptr;

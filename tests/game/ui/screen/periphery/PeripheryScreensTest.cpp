@@ -2,7 +2,7 @@
 // rewards (texts, one reward however fast the cards are tapped, the reward before the close), the item
 // upgrades (groups in first-seen order, the stars, bar and button of each item, crystals only for an
 // upgrade that is made) and the developer panel that opens them (its key, its toast, the area menu of the
-// current stage).
+// current stage, the vibration and the test notifications; the terminal's "uitest" opens it too).
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScriptedInput.h"
 #include "game/common/extensions/EventExtension.h"
+#include "game/managements/core/DeveloperTerminal.h"
 #include "game/managements/core/MainManager.h"
 #include "game/services/abstraction/ITileService.h"
 #include "game/services/core/PerkService.h"
@@ -70,6 +71,8 @@ protected:
         provider->Add<Voskari::PoolDomain::Abstraction::IPool>(&pool);
         provider->Add<Voskari::UIDomain::Abstraction::IToast>(&toast);
         provider->Add<Voskari::UIDomain::Abstraction::IScreenStack>(&ui);
+        provider->Add<Services::Abstraction::Vibrate::IVibrationService>(&vibrator);
+        provider->Add<Services::Abstraction::INotificationService>(&notifications);
         Voskari::UIDomain::Core::BaseScreenItem::Initialization(&ui, provider.get(), &toast);
         world.Step(); // the stack's configuration arrives
     }
@@ -91,6 +94,8 @@ protected:
     BattleTest::FakeHeroService heroes;
     ItemTiles tiles;
     RecordingToast toast;
+    PeripheryTest::CountingVibrator vibrator;
+    PeripheryTest::CountingNotifications notifications;
     Voskari::EventDomain::Core::EventSystem bus;
     Services::Core::PerkService perks{&stages, &bus, &heroes, nullptr};
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
@@ -224,9 +229,14 @@ TEST_F(PeripheryScreensTest, TheDeveloperPanelOpensWithItsKeyShowsAToastAndOpens
     ASSERT_NE(opener.Panel(), nullptr);
     ASSERT_TRUE(opener.Panel()->ActiveSelf());
 
-    ASSERT_TRUE(Engine::ScriptedInput::Press(world.GetWorld(), "UiTestToast"));
-    world.Step(2);
-    EXPECT_EQ(toast.shown, (std::vector<std::string>{"this is test toast 1.5"}));
+    for (const char* button : {"UiTestToast", "UiTestVibrate", "UiTestNotification"}) {
+        ASSERT_TRUE(Engine::ScriptedInput::Press(world.GetWorld(), button)) << button;
+        world.Step(2);
+    }
+    EXPECT_EQ(toast.shown, (std::vector<std::string>{"this is test toast 1.5",
+                                                     "close the app and should see notification in  1.5"}));
+    EXPECT_EQ(vibrator.pops, 1);
+    EXPECT_EQ(notifications.testSchedules, 1);
     EXPECT_TRUE(opener.Panel()->ActiveSelf());
 
     // The area menu lists the current stage's waves, and the panel makes way for it.
@@ -241,7 +251,8 @@ TEST_F(PeripheryScreensTest, TheDeveloperPanelOpensWithItsKeyShowsAToastAndOpens
     EXPECT_EQ(gate->RewardText()->Text(), "15");
     EXPECT_FALSE(opener.Panel()->ActiveSelf());
 
-    pressKey();
+    // The terminal's command brings it back as the key does.
+    Managements::Core::DeveloperTerminal::Ensure(world.GetWorld()).Terminal().InvokeMethod("uitest");
     EXPECT_TRUE(opener.Panel()->ActiveSelf());
     ASSERT_TRUE(Engine::ScriptedInput::Press(world.GetWorld(), "UiTestPairDice"));
     world.Step(2);

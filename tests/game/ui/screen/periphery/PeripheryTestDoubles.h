@@ -1,8 +1,11 @@
 // PeripheryTestDoubles: a tile service whose items' stars, usage targets and costs a test sets (an upgrade
-// adds a star when the test allows it), a toast that records what it shows, and a board-sheet row maker.
+// adds a star when the test allows it), a toast that records what it shows, a vibrator and a notification
+// service that count what they are asked, and a board-sheet row maker.
 #pragma once
 
+#include "game/services/abstraction/INotificationService.h"
 #include "game/services/abstraction/ITileService.h"
+#include "game/services/abstraction/IVibrationService.h"
 #include "voskari/ui_system/abstraction/IToast.h"
 
 #include <map>
@@ -72,6 +75,23 @@ public:
         ShowToast(context, lifeTime);
     }
     std::vector<std::string> shown;
+};
+
+class CountingVibrator final : public Services::Abstraction::Vibrate::IVibrationService
+{
+public:
+    bool VibrationEnableState() const override { return true; }
+    void PlayVibrate() override { ++pops; }
+    void Cancel() override {}
+    bool HasVibrator() const override { return true; }
+    int pops = 0;
+};
+
+class CountingNotifications final : public Services::Abstraction::INotificationService
+{
+public:
+    void SetTestNotification() override { ++testSchedules; }
+    int testSchedules = 0;
 };
 
 inline BoardRow Row(std::string type, std::string name)

@@ -230,8 +230,8 @@ TEST_F(UpgradeHeroScreenTest, PurchasesInOneVisitAnnounceEachButRefreshThePageOn
     Tap(popup.UpgradeActionButton());
     Tap(popup.UpgradeActionButton());
     EXPECT_EQ(journal, (Journal{"panel opened 10", "upgraded", "panel opened 20", "ui sound 9", "upgraded",
-                                "panel opened 20", "ui sound 9"}))
-        << "the last refresh is at the top level: that level's own price, and MAX";
+                                "panel opened 0", "ui sound 9"}))
+        << "the last refresh is at the top level: nothing to pay, and MAX";
     EXPECT_EQ(currency->GetCurrency(ECurrencyType::Coin), 0);
     EXPECT_EQ(upgrades->GetCurrentLevel("weapon"), 2);
     EXPECT_EQ(popup.PriceText()->Text(), "MAX");

@@ -1,0 +1,22 @@
+// IVibrationService: the battle's short haptic pop, gated by the settings' vibration switch.
+//   VibrationEnableState  the switch (ISettingService::IsVibrateOn)
+//   PlayVibrate           one pop when the switch is on
+//   Cancel                stops a vibration when the switch is on
+//   HasVibrator           whether the device has a vibrator, whatever the switch
+// Main thread.
+#pragma once
+
+namespace Services::Abstraction::Vibrate {
+
+class IVibrationService
+{
+public:
+    virtual ~IVibrationService() = default;
+
+    virtual bool VibrationEnableState() const = 0;
+    virtual void PlayVibrate() = 0;
+    virtual void Cancel() = 0;
+    virtual bool HasVibrator() const = 0;
+};
+
+} // namespace Services::Abstraction::Vibrate
