@@ -12,8 +12,6 @@
 #include "engine/scene/World.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "game/managements/core/LevelStartup.h"
-#include "game/scenes/GameplaySceneBuilder.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IHeroService.h"
@@ -21,12 +19,12 @@
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/TileService.h"
-#include "game/templates/BattleTemplates.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "morvessa/stagedata/generated/StagedataCollection.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/GameplaySceneRun.h"
 #include "support/GivenServices.h"
 
 #include <benchmark/benchmark.h>
@@ -197,23 +195,13 @@ std::int64_t PlayBattle(std::uint64_t seed, bool& won)
                     [&died] { died = true; }));
     std::int64_t frames = 0;
     {
-        Engine::World world;
-        world.MakeCurrent();
-        Engine::HeadlessBackend backend(world);
-        Templates::BattleTemplates::Register(world);
-        Scenes::GameplaySceneBuilder::Register(world);
-        world.LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME), Engine::LoadSceneMode::Single);
-        backend.StepFrame();
-        Engine::Scene* scene = world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME);
-        auto* root = scene->RootObjects().front()->GetComponent<Managements::Core::LevelStartup>();
-        root->Initialize(provider.get());
-        root->Setup(nullptr);
-        auto* hud = world.FindObjectOfType<UI::Gameplay::GameplayCanvas>();
+        GameTest::GameplaySceneRun run(*provider);
+        auto* hud = run.World().FindObjectOfType<UI::Gameplay::GameplayCanvas>();
         while (!level.ended && !died && frames < kFrameBudget) {
             if (hud->IsRollButtonInteractable()) {
                 hud->OnRollButtonPressed();
             }
-            backend.StepFrame();
+            run.StepFrame();
             ++frames;
         }
     }

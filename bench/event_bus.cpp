@@ -35,10 +35,11 @@ using Voskari::EventDomain::Abstraction::IEvent;
 using Voskari::EventDomain::Core::EventSystem;
 
 // The game reaches the bus through IEvent: hide the concrete type so the broadcast's virtual call stays.
+// Read back through a volatile: gcc 12 can lose a pointer kept only by DoNotOptimize (its "+m,r"
+// constraint) and then call through a stack slot it never wrote.
 IEvent* Opaque(EventSystem& bus)
 {
-    IEvent* events = &bus;
-    benchmark::DoNotOptimize(events);
+    IEvent* volatile events = &bus;
     return events;
 }
 

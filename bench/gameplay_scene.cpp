@@ -8,15 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/common/extensions/EventExtension.h"
-#include "game/managements/core/LevelStartup.h"
 #include "game/managements/gameplay/RollLog.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/TileService.h"
-#include "game/scenes/GameplaySceneBuilder.h"
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/GameplaySceneRun.h"
 #include "support/GivenServices.h"
 
 #include <benchmark/benchmark.h>
@@ -90,16 +89,9 @@ void BM_GameplaySceneAndOneRoll(benchmark::State& state)
         provider->Add<Services::Abstraction::ITileService>(&tiles);
         provider->Add<Services::Abstraction::ILocationService>(&location);
         {
-            Engine::World world;
-            world.MakeCurrent();
-            Engine::HeadlessBackend backend(world);
-            Scenes::GameplaySceneBuilder::Register(world);
-            world.LoadScene(std::string(Scenes::GameplaySceneBuilder::SCENE_NAME), Engine::LoadSceneMode::Single);
-            backend.StepFrame();
-            Engine::Scene* scene = world.FindScene(Scenes::GameplaySceneBuilder::SCENE_NAME);
-            auto* level = scene->RootObjects().front()->GetComponent<Managements::Core::LevelStartup>();
-            level->Initialize(provider.get());
-            level->Setup(nullptr);
+            GameTest::GameplaySceneRun run(*provider, GameTest::GameplaySceneRun::TemplateSet::None);
+            Engine::World& world = run.World();
+            Engine::HeadlessBackend& backend = run.Backend();
             auto* rolls = world.FindObjectOfType<Managements::Gameplay::RollLog>();
             Common::Extensions::EventExtension::BroadcastEvent<Common::Extensions::EEventType::OnRollButtonClicked>(
                 events);

@@ -17,7 +17,7 @@ inline constexpr std::string_view kFirstSceneName = "MainScene";
 void RegisterScenes(Engine::World& world);
 
 // Lets go of what the game keeps in static state (the current service provider and with it every
-// service), once the world has shut down and before it is destroyed, so no service outlives the engine.
+// service), once the world and its components are gone, so no component outlives a service it was given.
 void ReleaseGame();
 
 } // namespace App

@@ -36,6 +36,15 @@ constexpr std::uint64_t kHeadlessSeed = 1;
 
 std::atomic<bool> gInterrupted{false};
 
+// Lets go of the game's container when it goes.
+struct ContainerRelease
+{
+    ContainerRelease() = default;
+    ContainerRelease(const ContainerRelease&) = delete;
+    ContainerRelease& operator=(const ContainerRelease&) = delete;
+    ~ContainerRelease() { ReleaseGame(); }
+};
+
 extern "C" void OnInterrupt(int)
 {
     gInterrupted.store(true);
@@ -181,6 +190,9 @@ int Run(const Options& options)
 
     int exitCode = 0;
     {
+        // Made before the world and so gone after it: the game's container (the services every component was
+        // given) outlives every component, and the world's last hooks still reach what they were given.
+        const ContainerRelease container;
         Engine::World world;
         world.MakeCurrent();
         RegisterScenes(world);
@@ -191,7 +203,6 @@ int Run(const Options& options)
             exitCode = RunInWindow(world, options, script ? &*script : nullptr,
                                    [] { return gInterrupted.load(); }, framesRun);
             world.Shutdown();
-            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }
@@ -219,14 +230,13 @@ int Run(const Options& options)
                 RunFrames(backend, world);
             }
             world.Shutdown();
-            ReleaseGame();
             if (auto saved = preferences.Save(); !saved) {
                 Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
             }
             Engine::Log::InfoF("Morvessa stops after {0} frames", backend.FramesRun());
         }
     }
-    // What the world's last hooks changed is flushed too.
+    // What the world's last hooks and the container's services changed is flushed too.
     if (auto saved = preferences.Save(); !saved) {
         Engine::Log::ErrorF("The preferences could not be saved: {0}", saved.ErrorMessage());
     }

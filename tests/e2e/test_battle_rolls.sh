@@ -13,10 +13,7 @@
 set -euo pipefail
 . "$(dirname "$0")/menu_prologue.sh"
 
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 
 pattern='^\[info\] Roll ([0-9]+): ([0-9]) \+ ([0-9]) = ([0-9]+), outlined tile (-?[0-9]+) of ([0-9]+)$'
 checked=0

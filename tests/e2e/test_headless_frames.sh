@@ -2,15 +2,7 @@
 # The executable runs headless frames and exits 0; bad arguments and bad scripts exit non-zero with a
 # message. Arguments: the morvessa executable and a fresh data folder for this test.
 set -u
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 
 # 100 headless frames in a fresh data folder.
 if ! "$exe" --headless --frames 100 --seed 7 --data-dir "$data/run" >"$data/run.out" 2>&1; then

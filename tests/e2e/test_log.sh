@@ -5,15 +5,7 @@
 # without end.
 # Arguments: the morvessa executable and a fresh data folder for this test.
 set -u
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 log="$data/run/morvessa.log"
 
 for run in 1 2; do

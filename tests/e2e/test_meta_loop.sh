@@ -11,10 +11,7 @@
 set -euo pipefail
 . "$(dirname "$0")/menu_prologue.sh"
 
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 save="$data/save"
 first="$data/first.script"
 probe="$data/probe.script"

@@ -4,10 +4,7 @@
 # Arguments: the executable, a data folder of this test's own.
 set -euo pipefail
 
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 log="$data/startup.log"
 
 if ! "$exe" --headless --frames 10 --data-dir "$data" >"$log" 2>&1; then

@@ -6,15 +6,7 @@
 # xvfb-run is not installed. Under the sanitize preset, LeakSanitizer's suppressions (cmake/lsan.supp)
 # cover what the display libraries keep.
 set -u
-exe="$1"
-data="$2"
-rm -rf "$data"
-mkdir -p "$data"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_opening.sh" "$@"
 
 # No display at all (SDL's in-memory driver does not count as one).
 if out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --frames 5 --data-dir "$data/nodisplay" 2>&1)"; then

@@ -1,8 +1,11 @@
-// A fresh temporary folder for one test, removed with everything in it when the object goes.
+// A fresh temporary folder for one test, removed with everything in it when the object goes, and the
+// reading and writing of whole files that such tests do.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -32,5 +35,20 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The file's bytes as they are; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Replaces the file's content by text, byte for byte.
+inline void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
 
 } // namespace TestSupport

@@ -11,7 +11,8 @@
 //
 // When the target is an engine object (a component or scene object), the delegate remembers its id:
 // once the object is destroyed IsAlive() is false, and calling the delegate does nothing (returns a
-// default R). Callers that walk listener lists skip dead delegates rather than call them.
+// default R). Callers that walk listener lists skip dead delegates rather than call them, and the sources
+// that keep delegates (the event bus, the scheduler) end a subscription when its Owner() is destroyed.
 //
 // Storage: a delegate is one small value (56 bytes on x86-64) with no allocation for a member function or
 // for a callable that is small (up to 24 bytes), trivially copyable and callable as const (a lambda
@@ -198,6 +199,9 @@ public:
         return !_life || Object::IsAlive(_life);
     }
     explicit operator bool() const { return IsAlive(); }
+    // The engine object the delegate lives with (its target, or the object given to Bound); an id that
+    // names nothing (generation 0) for other targets. Sources tie the delegate's subscription to it.
+    ObjectId Owner() const { return _life; }
 
     // Calls the target; a dead delegate is skipped and yields a default R.
     R operator()(Args... args) const

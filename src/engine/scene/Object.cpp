@@ -1,10 +1,12 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -76,6 +78,63 @@ SlotTable& Slots()
     return *table;
 }
 
+// The subscriptions tied to each object's life, by slot index. Ending runs outside the lock: an end may
+// tie or untie again.
+struct TieTable
+{
+    struct Tie
+    {
+        const void* source;
+        std::uint64_t key;
+        Connection connection;
+    };
+    struct Ties
+    {
+        std::uint32_t generation = 0;
+        std::vector<Tie> ties;
+    };
+
+    std::mutex mutex;
+    std::unordered_map<std::uint32_t, Ties> owners;
+
+    // The owner's ties, dropping (without ending) those of an earlier object in the same slot and those
+    // whose source has gone (a new source may since have been made at its address).
+    std::vector<Tie>& For(ObjectId owner)
+    {
+        Ties& entry = owners[owner.index];
+        if (entry.generation != owner.generation) {
+            for (Tie& stale : entry.ties)
+                stale.connection.Release();
+            entry.ties.clear();
+            entry.generation = owner.generation;
+        }
+        std::erase_if(entry.ties, [](const Tie& tie) { return !tie.connection.IsConnected(); });
+        return entry.ties;
+    }
+
+    std::vector<Tie> TakeAll(ObjectId owner)
+    {
+        std::lock_guard lock(mutex);
+        const auto found = owners.find(owner.index);
+        if (found == owners.end())
+            return {};
+        std::vector<Tie> taken;
+        if (found->second.generation == owner.generation)
+            taken = std::move(found->second.ties);
+        else
+            for (Tie& stale : found->second.ties)
+                stale.connection.Release();
+        owners.erase(found);
+        return taken;
+    }
+};
+
+TieTable& Ties()
+{
+    static TieTable* table = new TieTable();
+    return *table;
+}
+
 } // namespace
 
 Object::Object() : _id(Slots().Acquire()) {}
@@ -91,7 +150,65 @@ void Object::MarkDestroyed()
         return;
     }
     _destroyed = true;
-    Slots().Release(_id);
+    const ObjectId id = _id;
+    Slots().Release(id);
+    // Ended after the generation moved on: a source that prunes what has died finds this object's
+    // handlers dead already. Ended in the order they were tied.
+    for (auto& tie : Ties().TakeAll(id))
+        tie.connection.Disconnect();
+}
+
+bool Object::TieToLife(ObjectId owner, const void* source, std::uint64_t key, Connection connection)
+{
+    TieTable& table = Ties();
+    const bool alive = IsAlive(owner);
+    if (alive) {
+        std::lock_guard lock(table.mutex);
+        auto& ties = table.For(owner);
+        const bool held = std::any_of(ties.begin(), ties.end(), [&](const TieTable::Tie& tie) {
+            return tie.source == source && tie.key == key;
+        });
+        if (!held) {
+            ties.push_back(TieTable::Tie{source, key, std::move(connection)});
+            return true;
+        }
+    }
+    connection.Release();
+    return alive;
+}
+
+void Object::Untie(ObjectId owner, const void* source, std::uint64_t key)
+{
+    TieTable& table = Ties();
+    Connection dropped;
+    {
+        std::lock_guard lock(table.mutex);
+        const auto found = table.owners.find(owner.index);
+        if (found == table.owners.end() || found->second.generation != owner.generation)
+            return;
+        auto& ties = found->second.ties;
+        const auto tie = std::find_if(ties.begin(), ties.end(), [&](const TieTable::Tie& candidate) {
+            return candidate.source == source && candidate.key == key;
+        });
+        if (tie == ties.end())
+            return;
+        dropped = std::move(tie->connection);
+        ties.erase(tie);
+    }
+    dropped.Release();
+}
+
+bool Object::IsTied(ObjectId owner, const void* source, std::uint64_t key)
+{
+    TieTable& table = Ties();
+    std::lock_guard lock(table.mutex);
+    const auto found = table.owners.find(owner.index);
+    if (found == table.owners.end() || found->second.generation != owner.generation)
+        return false;
+    const auto& ties = found->second.ties;
+    return std::any_of(ties.begin(), ties.end(), [&](const TieTable::Tie& tie) {
+        return tie.source == source && tie.key == key && tie.connection.IsConnected();
+    });
 }
 
 } // namespace Engine

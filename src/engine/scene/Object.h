@@ -6,7 +6,14 @@
 //
 // The slot table is process-wide and never shrinks. Creating and destroying objects is main-thread work;
 // IsAlive may be asked from any thread (the generations are atomics in fixed chunks that never move).
+//
+// Subscriptions live no longer than their owner: a source of subscriptions (the event bus, the scheduler)
+// ties each one made for an object to that object's life (TieToLife), and destroying the object ends them
+// at the moment the destroy is asked for, before any hook of the object runs. Nobody writes unsubscribe
+// code to stay safe; ending one early stays possible through the source's own remove call.
 #pragma once
+
+#include "engine/delegate/Connection.h"
 
 #include <atomic>
 #include <compare>
@@ -58,6 +65,16 @@ public:
         return chunk != nullptr &&
                chunk[id.index & (kChunkSize - 1)].load(std::memory_order_acquire) == id.generation;
     }
+
+    // Ties connection to the life of the object with id owner: it is ended when that object is destroyed,
+    // before any of the object's hooks run. An owner holds one tie per (source, key): tying again under a
+    // pair it holds keeps the tie it has and releases the new connection without ending it, as it does
+    // when owner is not alive (false then). Main thread.
+    static bool TieToLife(ObjectId owner, const void* source, std::uint64_t key, Connection connection);
+    // Drops the tie of (source, key) without ending it (the subscription ended some other way).
+    static void Untie(ObjectId owner, const void* source, std::uint64_t key);
+    // Whether owner holds a tie of (source, key) whose source still lives.
+    static bool IsTied(ObjectId owner, const void* source, std::uint64_t key);
 
 protected:
     Object();

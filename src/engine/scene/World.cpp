@@ -873,6 +873,13 @@ void World::RemoveSceneLoadedListener(const Delegate<void(Scene&)>& listener)
     }
 }
 
+Connection World::ConnectSceneLoaded(Delegate<void(Scene&)> listener)
+{
+    AddSceneLoadedListener(listener);
+    return Connection(_life.Watch(),
+                      [this, listener = std::move(listener)] { RemoveSceneLoadedListener(listener); });
+}
+
 Scene& World::MakeScene(std::string name, int buildIndex)
 {
     _scenes.push_back(

@@ -45,6 +45,7 @@
 // Main thread only (except MainThread(), whose Post is safe from any thread).
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/delegate/Delegate.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
@@ -158,6 +159,9 @@ public:
     // destroyed are skipped and dropped (when a scene finishes loading, and when one is added).
     void AddSceneLoadedListener(Delegate<void(Scene&)> listener);
     void RemoveSceneLoadedListener(const Delegate<void(Scene&)>& listener);
+    // AddSceneLoadedListener for as long as the returned connection is held (for plain objects; a listener
+    // bound to an engine object is dropped once that object is gone anyway).
+    [[nodiscard]] Connection ConnectSceneLoaded(Delegate<void(Scene&)> listener);
     std::size_t SceneLoadedListenerCount() const { return _sceneLoadedListeners.size(); }
 
     // ---- application ----
@@ -311,6 +315,8 @@ private:
     bool _shutDown = false;
     bool _tearingDown = false;
     std::size_t _deadComponents = 0;
+    // Last, so it goes first: a connection ended while the members go does nothing.
+    Lifeline _life;
 };
 
 // ---- static faces for game code (all act on World::Current()) ----

@@ -25,7 +25,6 @@ void RollButtonTutorial::Initialize(IServiceProvider* serviceProvider, RollReady
     _isInitialized = true;
     _rollReady = std::move(rollReady);
     if (serviceProvider != nullptr) {
-        _providerHold = serviceProvider->weak_from_this().lock();
         _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
         _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -93,26 +92,6 @@ void RollButtonTutorial::ResetHint()
 void RollButtonTutorial::OnDisable()
 {
     ResetHint();
-}
-
-void RollButtonTutorial::StopListening()
-{
-    if (_event == nullptr || !_listening) {
-        return;
-    }
-    EventExtension::RemoveEventListener<EEventType::OnRollButtonClicked, &RollButtonTutorial::ResetHint>(
-        *_event, this);
-    EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen,
-                                        &RollButtonTutorial::OnCloseAbilityScreen>(*_event, this);
-    EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed,
-                                        &RollButtonTutorial::OnChoosedCardShowed>(*_event, this);
-    _listening = false;
-}
-
-void RollButtonTutorial::OnDestroy()
-{
-    StopListening();
-    _providerHold.reset();
 }
 
 } // namespace UI::Tutorial

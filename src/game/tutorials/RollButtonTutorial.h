@@ -51,13 +51,11 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ResetHint();
     void OnCloseAbilityScreen();
     void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
-    void StopListening();
 
     Engine::Ref<Engine::SceneObject> _hand;
     float _timer = 0.0f;
@@ -69,8 +67,6 @@ private:
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container (and so the bus above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Tutorial

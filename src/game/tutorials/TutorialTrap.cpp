@@ -17,7 +17,6 @@ void TutorialTrap::Initialize(IServiceProvider* serviceProvider)
     if (Engine::Preferences::Shared().HasKey(PREFERENCE_KEY) || serviceProvider == nullptr || _trapListened) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr) {
@@ -66,12 +65,6 @@ void TutorialTrap::StopListening()
                                                                                                      this);
         _trapListened = false;
     }
-}
-
-void TutorialTrap::OnDestroy()
-{
-    StopListening();
-    _providerHold.reset();
 }
 
 } // namespace Tutorials

@@ -34,7 +34,6 @@ public:
     void Setup() override {}
 
 protected:
-    void OnDestroy() override;
 
 private:
     void OnHeroTrapped();
@@ -44,8 +43,6 @@ private:
     TutorialText _tutorialContext;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container (and so the bus above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
     bool _trapListened = false;
     bool _rollListened = false;
 };

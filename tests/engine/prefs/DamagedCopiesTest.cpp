@@ -10,18 +10,8 @@ namespace {
 
 using Engine::DamagedCopies;
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
 
 TEST(DamagedCopies, EachCopyTakesTheNextNumberAndOnlyTheNewestAreKept)
 {

@@ -365,7 +365,8 @@ TEST_F(EventSystemTest, AChainDoesNotGrowWithListenersThatDiedSubscribed)
         Engine::Destroy(&gauge.Owner());
         world.Step(0.02f);
     }
-    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 2u) << "the keeper and the one that died last";
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(1), 1u)
+        << "the keeper: each one that died left with its object";
     EXPECT_TRUE(bus.RemoveEventListener(1, IntHandler(&keeper, &Recorder::OnInt)));
     EXPECT_FALSE(bus.EventMessenger().HasEntry(1));
 }

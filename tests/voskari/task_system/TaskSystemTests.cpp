@@ -210,8 +210,9 @@ public:
     int ticks = 0;
 };
 
-// Dead actions are skipped, then unregistered as UnRegisterUpdateTask would: the last entry takes the
-// freed slot.
+// A destroyed target's actions are unregistered as UnRegisterUpdateTask would (the last entry takes the
+// freed slot): at once when it goes outside a pass, at the end of the pass that skipped them when it goes
+// during one.
 TEST_F(TaskSystemTest, AnActionWhoseTargetWasDestroyedIsSkippedThenUnregistered)
 {
     tasks.EnableUpdate();
@@ -225,19 +226,26 @@ TEST_F(TaskSystemTest, AnActionWhoseTargetWasDestroyedIsSkippedThenUnregistered)
     EXPECT_EQ(ticker.ticks, 2);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "a", "b"}));
 
-    Engine::Destroy(&ticker.Owner());
-    Frame(); // skipped; then the first goes (the last entry, b, takes its slot), then the second, now last
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "a", "b"}));
+    Engine::Destroy(&ticker.Owner()); // the first goes (the last entry, b, takes its slot), then the second
     EXPECT_EQ(tasks.UpdateCount(), 4);
     Frame();
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a", "b", "b", "a"}));
+
+    // Destroyed by an action of the running pass: skipped in it, unregistered when it has called the rest.
+    Ticker& doomed = world.CreateObject("Doomed").AddComponent<Ticker>();
+    int doomedTicks = 0;
+    tasks.RegisterUpdateTask(Action::Bound(&doomed, [&doomed] { Engine::Destroy(&doomed.Owner()); }));
+    tasks.RegisterUpdateTask(Action::Bound(&doomed, [&doomedTicks] { ++doomedTicks; }));
+    const int before = tasks.UpdateCount();
+    Frame();
+    EXPECT_EQ(doomedTicks, 0);
+    EXPECT_EQ(tasks.UpdateCount(), before - 2);
 
     // The late and fixed lists prune the same way.
     Ticker& other = world.CreateObject("Other").AddComponent<Ticker>();
     tasks.RegisterLateUpdateTask(Action(&other, &Ticker::Tick));
     tasks.RegisterFixedUpdateTask(Action(&other, &Ticker::Tick));
     Engine::Destroy(&other.Owner());
-    Frame();
     EXPECT_EQ(tasks.LateUpdateCount(), 0);
     EXPECT_EQ(tasks.FixedUpdateCount(), 0);
 }

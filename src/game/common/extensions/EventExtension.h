@@ -17,6 +17,13 @@
 //   EventExtension::RemoveEventListener<EEventType::OnLevelStarted, &GameplayHud::OnLevelStarted>(*_event,
 //   this);
 //
+// A component's subscriptions end with its object; it never removes them to stay safe. A plain object (a
+// service, the level factory) keeps the connection Connect returns as a member instead, which ends the
+// subscription when the object goes:
+//
+//   _onLevelStarted = EventExtension::Connect<EEventType::OnLevelStarted, &LevelService::OnStarted>(*_event,
+//   this);
+//
 // A member function fits an id when it returns void and its parameters are the payload types, each by
 // value or by const reference. Values convert to the payload types as a function call would, except that
 // one arithmetic type never stands in for another (pass 2.0f, not 2, for a real). Handlers have at most
@@ -164,6 +171,21 @@ public:
     static void RemoveEventListener(IEvent& eventController, Target* target)
     {
         RemoveEventListener<Id>(eventController, Handler<Id>(target, Member));
+    }
+
+    // ListenToEvent for as long as the returned connection is held.
+    template <EEventType Id>
+    requires TypedEvent<Id>
+    [[nodiscard]] static Engine::Connection Connect(IEvent& eventController, Handler<Id> action)
+    {
+        return eventController.Connect(static_cast<int>(Id), std::move(action));
+    }
+
+    template <EEventType Id, auto Member, class Target>
+    requires HandlerMethodFor<Id, decltype(Member)>
+    [[nodiscard]] static Engine::Connection Connect(IEvent& eventController, Target* target)
+    {
+        return Connect<Id>(eventController, Handler<Id>::template Method<Member>(target));
     }
 
     template <EEventType Id, class... Values>

@@ -5,14 +5,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/EnvironmentItem.h"
 #include "game/managements/core/ISetuppable.h"
 
 #include <vector>
-
-namespace Services::Abstraction {
-class IWaveService;
-} // namespace Services::Abstraction
 
 namespace Managements::Core {
 

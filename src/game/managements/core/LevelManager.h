@@ -4,6 +4,7 @@
 // loads the level; every return from a level reloads the first scene, so the player lands in the menu.
 #pragma once
 
+#include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 #include "voskari/event_system/abstraction/IEvent.h"
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <string_view>
-
-namespace Services::Abstraction {
-class ILevelService;
-} // namespace Services::Abstraction
 
 namespace Managements::Core {
 

@@ -10,20 +10,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ILevel.h"
 #include "game/managements/core/ISetuppable.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::UIDomain::Abstraction {
-class IScreenStack;
-} // namespace Voskari::UIDomain::Abstraction
 
 namespace Managements::Core {
 

@@ -12,23 +12,13 @@ namespace Managements::Factory {
 
 LevelFactory::LevelFactory() : LevelFactory(Engine::World::CurrentOrNull()) {}
 
-LevelFactory::LevelFactory(Engine::World* world) : _world(world), _alive(std::make_shared<LevelFactory*>(this))
+LevelFactory::LevelFactory(Engine::World* world) : _world(world)
 {
     if (world == nullptr) {
         return;
     }
-    std::weak_ptr<LevelFactory*> alive = _alive;
-    world->AddSceneLoadedListener(Engine::Delegate<void(Engine::Scene&)>([alive](Engine::Scene& scene) {
-        if (auto factory = alive.lock()) {
-            (*factory)->OnSceneLoaded(scene);
-        }
-    }));
-}
-
-LevelFactory::~LevelFactory()
-{
-    *_alive = nullptr;
-    _alive.reset();
+    _sceneLoaded = world->ConnectSceneLoaded(
+        Engine::Delegate<void(Engine::Scene&)>([this](Engine::Scene& scene) { OnSceneLoaded(scene); }));
 }
 
 void LevelFactory::CreateLevel(const std::string& levelName, LevelDone onDone)

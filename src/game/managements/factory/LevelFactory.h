@@ -9,6 +9,7 @@
 // back to the menu) it answers no scene again.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "game/services/abstraction/ILevelFactory.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
 
@@ -29,7 +30,6 @@ public:
     // Listens to the current world's scene loads (nothing without a current world).
     LevelFactory();
     explicit LevelFactory(Engine::World* world);
-    ~LevelFactory() override;
 
     void CreateLevel(const std::string& levelName, LevelDone onDone) override;
     // Loads the named scene as the only scene.
@@ -44,8 +44,8 @@ private:
 
     Engine::World* _world = nullptr;
     std::map<std::string, LevelDone> _onDone;
-    // Cleared when the factory goes; the world's listener checks it.
-    std::shared_ptr<LevelFactory*> _alive;
+    // Ends the world's listener when the factory goes.
+    Engine::Connection _sceneLoaded;
 
     MORVESSA_CONSTRUCT();
 };

@@ -61,7 +61,6 @@ void GameManager::SetSceneReferences(const SceneReferences& references)
 void GameManager::Initialize(IServiceProvider* serviceProvider)
 {
     _serviceProvider = serviceProvider;
-    _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     if (serviceProvider != nullptr) {
         _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
@@ -92,7 +91,6 @@ void GameManager::Initialize(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::OnShowHighlight, &GameManager::OnShowHighlight>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameManager::OnEnemyDie>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnTileClicked, &GameManager::OnTileClicked>(bus, this);
-        _listening = true;
     }
     if (Enemy::EnemyManager* enemies = _enemyManager.Get(); enemies != nullptr && _levelService != nullptr) {
         Services::Abstraction::ILevelService* levelService = _levelService;
@@ -617,30 +615,6 @@ void GameManager::PlayGameplay(int sound)
     if (_audioEffect != nullptr) {
         _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
     }
-}
-
-// ---- lifetime ----
-
-void GameManager::StopListening()
-{
-    if (!_listening || _event == nullptr) {
-        return;
-    }
-    _listening = false;
-    IEvent& bus = *_event;
-    EventExtension::RemoveEventListener<EEventType::AddGhostToBoard>(bus, this, &GameManager::OnAddGhostToBoard);
-    EventExtension::RemoveEventListener<EEventType::AddOrbToHero>(bus, this, &GameManager::OnAddOrbToHero);
-    EventExtension::RemoveEventListener<EEventType::PerkShootArrow>(bus, this, &GameManager::OnPerkShootArrow);
-    EventExtension::RemoveEventListener<EEventType::PerkFreezerShoot>(bus, this, &GameManager::OnPerkFreezerShoot);
-    EventExtension::RemoveEventListener<EEventType::PerkPoisonousShoot>(bus, this, &GameManager::OnPerkPoisonousShoot);
-    EventExtension::RemoveEventListener<EEventType::OnShowHighlight>(bus, this, &GameManager::OnShowHighlight);
-    EventExtension::RemoveEventListener<EEventType::OnEnemyDie>(bus, this, &GameManager::OnEnemyDie);
-    EventExtension::RemoveEventListener<EEventType::OnTileClicked>(bus, this, &GameManager::OnTileClicked);
-}
-
-void GameManager::OnDestroy()
-{
-    StopListening();
 }
 
 } // namespace Managements::Gameplay

@@ -39,6 +39,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ActionResolver.h"
@@ -48,33 +49,10 @@
 #include <string>
 #include <vector>
 
-class IGameAnalyticService;
-
 namespace Engine {
 class SceneObject;
 class Transform;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-class ILevelService;
-class IPerkService;
-class IWaveService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-namespace Vibrate {
-class IVibrationService;
-} // namespace Vibrate
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 
@@ -132,9 +110,6 @@ public:
     // A new ghost's start offset from the hero's ring index, with that many ghosts already on the board.
     static std::int32_t GhostOffset(std::int32_t ghostsBefore, std::int32_t tileCount);
 
-protected:
-    void OnDestroy() override;
-
 private:
     using IEvent = Voskari::EventDomain::Abstraction::IEvent;
 
@@ -164,7 +139,6 @@ private:
     Enemy::EnemyController* ReadyEnemy() const;
     float BonusMultiplier() const;
     void PlayGameplay(int sound);
-    void StopListening();
 
     Engine::Ref<MainBoard> _mainBoard;
     Engine::Ref<DiceManager> _diceManager;
@@ -188,14 +162,11 @@ private:
     // Resolved with the audio service; the turn loop itself makes no haptic call.
     Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
     std::unique_ptr<ActionResolver> _actionResolver;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Ref<IHero> _hero;
     std::vector<Engine::Ref<IHero>> _ghostHero;
     bool _isEnemyTurn = false;
     bool _isLastOne = false;
-    bool _listening = false;
     std::int32_t _shotTotal = 0;
     std::int32_t _perkArrowDamage = 0;
 };

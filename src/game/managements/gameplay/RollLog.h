@@ -11,14 +11,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

@@ -14,15 +14,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Fwd.h"
 #include "game/managements/particle/EParticleType.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace Services::Abstraction {
-class IParticlePreviewService;
-} // namespace Services::Abstraction
 
 namespace Managements::Particle {
 

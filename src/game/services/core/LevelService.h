@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/LevelConfigData.h"
 #include "game/services/abstraction/ILevelFactory.h"
 #include "game/services/abstraction/ILevelService.h"
@@ -27,10 +28,6 @@
 namespace Managements::Core {
 class ILevel;
 } // namespace Managements::Core
-
-namespace Services::Abstraction {
-class IWaveService;
-} // namespace Services::Abstraction
 
 namespace Services::Core {
 

@@ -54,29 +54,21 @@ PerkService::PerkService(Abstraction::IWaveService* waveService, IEvent* eventCo
         return;
     }
     IEvent& bus = *_event;
-    EventExtension::ListenToEvent<EEventType::OnCloseLevel, &PerkService::ResetStagePerks>(bus, this);
-    EventExtension::ListenToEvent<EEventType::FreezeTurnConsumed, &PerkService::FreezeTurnConsumed>(bus, this);
-    EventExtension::ListenToEvent<EEventType::OnEnemyDie, &PerkService::OnEnemyDie>(bus, this);
-    EventExtension::ListenToEvent<EEventType::OnPlayerDied, &PerkService::CheckAndResetMaxHpBoost>(bus, this);
-    EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart, &PerkService::OnPlayerTurnStart>(bus, this);
-    EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart, &PerkService::OnEnemyTurnStart>(bus, this);
-    EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted, &PerkService::EnemyAttackCompleted>(bus, this);
-}
-
-PerkService::~PerkService()
-{
-    if (_event == nullptr) {
-        return;
-    }
-    IEvent& bus = *_event;
-    EventExtension::RemoveEventListener<EEventType::OnCloseLevel>(bus, this, &PerkService::ResetStagePerks);
-    EventExtension::RemoveEventListener<EEventType::FreezeTurnConsumed>(bus, this, &PerkService::FreezeTurnConsumed);
-    EventExtension::RemoveEventListener<EEventType::OnEnemyDie>(bus, this, &PerkService::OnEnemyDie);
-    EventExtension::RemoveEventListener<EEventType::OnPlayerDied>(bus, this, &PerkService::CheckAndResetMaxHpBoost);
-    EventExtension::RemoveEventListener<EEventType::OnPlayerTurnStart>(bus, this, &PerkService::OnPlayerTurnStart);
-    EventExtension::RemoveEventListener<EEventType::OnEnemyTurnStart>(bus, this, &PerkService::OnEnemyTurnStart);
-    EventExtension::RemoveEventListener<EEventType::EnemyAttackCompleted>(bus, this,
-                                                                         &PerkService::EnemyAttackCompleted);
+    _connections.push_back(
+        EventExtension::Connect<EEventType::OnCloseLevel, &PerkService::ResetStagePerks>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::FreezeTurnConsumed, &PerkService::FreezeTurnConsumed>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::OnEnemyDie, &PerkService::OnEnemyDie>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::OnPlayerDied, &PerkService::CheckAndResetMaxHpBoost>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::OnPlayerTurnStart, &PerkService::OnPlayerTurnStart>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::OnEnemyTurnStart, &PerkService::OnEnemyTurnStart>(bus, this));
+    _connections.push_back(
+        EventExtension::Connect<EEventType::EnemyAttackCompleted, &PerkService::EnemyAttackCompleted>(bus,
+                                                                                                      this));
 }
 
 void PerkService::Initialization(IVariableDatabase* variableDatabase)

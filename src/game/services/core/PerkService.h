@@ -16,6 +16,7 @@
 // The random source is the shared seeded generator unless a test sets another. Main thread only.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/random/Random.h"
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/IPerkService.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace Services::Core {
 
@@ -54,7 +56,6 @@ public:
     PerkService(Abstraction::IWaveService* waveService, IEvent* eventController,
                 Abstraction::IHeroService* heroService, System::Audio::IAudioEffect* audioEffect,
                 Voskari::StorageSystem::Abstraction::IStorage* storage = nullptr);
-    ~PerkService() override;
     PerkService(const PerkService&) = delete;
     PerkService& operator=(const PerkService&) = delete;
 
@@ -149,6 +150,8 @@ private:
     bool _hpRegenEnabledFirstTime = true;
     float _currentBonusAttackMultiplier = 1.0f;
     bool _preventBreakIce = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    std::vector<Engine::Connection> _connections;
 
     MORVESSA_CONSTRUCT(Abstraction::IWaveService, IEvent, Abstraction::IHeroService, System::Audio::IAudioEffect,
                        Voskari::StorageSystem::Abstraction::IStorage);

@@ -66,7 +66,6 @@ void AudioSystem::Initialization(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
-    _serviceProvider = serviceProvider->weak_from_this();
     _settingService = GetService<Services::Abstraction::Setting::ISettingService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
@@ -80,18 +79,6 @@ void AudioSystem::Initialization(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::OnLevelStarted,
                                       &AudioSystem::OnLevelStarted>(*_event, this);
     }
-}
-
-void AudioSystem::OnDestroy()
-{
-    const std::shared_ptr<IServiceProvider> container = _serviceProvider.lock();
-    if (container == nullptr || _event == nullptr) {
-        return;
-    }
-    EventExtension::RemoveEventListener<EEventType::OnMusicStateChanged>(*_event, this,
-                                                                         &AudioSystem::OnMusicStateChanged);
-    EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this,
-                                                                    &AudioSystem::OnLevelStarted);
 }
 
 bool AudioSystem::IsSfxOn() const

@@ -68,9 +68,6 @@ public:
     void PlaySound(System::Audio::EGameplayAudio audioEffect, Engine::Vector3 position);
     void ChangeMusic(System::Audio::EMusic music);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnMusicStateChanged(bool isOn);
     void OnLevelStarted(const std::string& levelName);
@@ -86,8 +83,6 @@ private:
     Engine::Ref<Engine::AudioSource> _musicAudioSource;
     float _worldSpaceAudioVoloume = 1.0f;
 
-    // The container the services below belong to; expired once it is gone.
-    std::weak_ptr<IServiceProvider> _serviceProvider;
     Services::Abstraction::Setting::ISettingService* _settingService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;

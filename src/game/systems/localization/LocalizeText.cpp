@@ -114,11 +114,6 @@ void LocalizeText::OnEnable()
     Refresh();
 }
 
-void LocalizeText::OnDestroy()
-{
-    Unbind();
-}
-
 void LocalizeText::Bind()
 {
     auto* current = Managements::Core::MainManager::ServiceProvider();

@@ -10,7 +10,7 @@
 // (MainManager::ServiceProvider): the localization service for the text and the event bus for
 // OnLanguageChanged. The component holds that container only weakly: once a new start-up has replaced it,
 // the next enable listens to the new bus instead, and a container that is gone is never touched. A
-// destroyed label is never refreshed again (it stops listening when destroyed).
+// destroyed label is never refreshed again (the bus ends its subscription with it).
 //
 // Without a localization service (a scene built without the container) the text comes from the English
 // language file (read once, at the first such lookup), so what is shown is still the game's English text.
@@ -61,7 +61,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void OnLanguageChanged(Common::Enums::ELanguage language);

@@ -36,7 +36,6 @@ void AttackHUD::Initialize(Voskari::DependencyInjection::Abstraction::IServicePr
         _playerDamageStartSize = label->GetTransform().LocalScale();
     }
     if (serviceProvider != nullptr && _event == nullptr) {
-        _providerHold = serviceProvider->weak_from_this().lock();
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -173,9 +172,6 @@ void AttackHUD::PlayUpdateEffect()
 void AttackHUD::OnDestroy()
 {
     _scaleSequence.Kill();
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnAttackMultiplied>(*_event, this, &AttackHUD::OnAttackMultiplied);
-    }
 }
 
 } // namespace UI::Gameplay

@@ -17,6 +17,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <memory>
@@ -27,18 +28,6 @@ namespace Engine {
 class Label;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Gameplay {
 
@@ -77,8 +66,6 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Gameplay

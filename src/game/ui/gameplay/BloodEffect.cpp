@@ -28,7 +28,6 @@ void BloodEffect::Initialize(Voskari::DependencyInjection::Abstraction::IService
     if (serviceProvider == nullptr || _event != nullptr) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _event = Voskari::DependencyInjection::Extensions::GetService<Voskari::EventDomain::Abstraction::IEvent>(
         serviceProvider);
     if (_event != nullptr) {
@@ -67,10 +66,6 @@ void BloodEffect::Flash(Engine::Color color)
 void BloodEffect::OnDestroy()
 {
     _sequence.Kill();
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::ShowDamageEffect>(*_event, this, &BloodEffect::OnDamage);
-        EventExtension::RemoveEventListener<EEventType::ShowHealthEffect>(*_event, this, &BloodEffect::OnHeal);
-    }
 }
 
 } // namespace UI::Gameplay

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <memory>
@@ -19,10 +20,6 @@ class CanvasGroup;
 class Image;
 struct Color;
 } // namespace Engine
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Gameplay {
 
@@ -49,8 +46,6 @@ private:
     Engine::Ref<Engine::Image> _image;
     Engine::Sequence _sequence;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Gameplay

@@ -76,7 +76,6 @@ Engine::RectTransform* GameplayCanvas::GetTransform(Common::Enums::EStatType sta
 void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
 {
     if (serviceProvider != nullptr) {
-        _providerHold = serviceProvider->weak_from_this().lock();
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
@@ -453,39 +452,10 @@ void GameplayCanvas::OnUpdateMaxHealth(std::int32_t maxHealth)
 
 // ---- lifetime ----
 
-void GameplayCanvas::StopListening()
-{
-    if (!_listening || _event == nullptr) {
-        return;
-    }
-    _listening = false;
-    auto& bus = *_event;
-    EventExtension::RemoveEventListener<EEventType::OnPlayerDied>(bus, this, &GameplayCanvas::OnPlayerDied);
-    EventExtension::RemoveEventListener<EEventType::OnPaidForRevive>(bus, this, &GameplayCanvas::OnPaidForRevive);
-    EventExtension::RemoveEventListener<EEventType::UpdateMaxHealth>(bus, this, &GameplayCanvas::OnUpdateMaxHealth);
-    EventExtension::RemoveEventListener<EEventType::UpdatePlayerStat>(bus, this, &GameplayCanvas::OnUpdatePlayerStat);
-    EventExtension::RemoveEventListener<EEventType::OnRollButtonClicked>(bus, this,
-                                                                        &GameplayCanvas::OnRollButtonClicked);
-    EventExtension::RemoveEventListener<EEventType::OnClickDice>(bus, this, &GameplayCanvas::OnClickDice);
-    EventExtension::RemoveEventListener<EEventType::OnPlayerTurnStart>(bus, this, &GameplayCanvas::OnPlayerTurnStart);
-    EventExtension::RemoveEventListener<EEventType::OnEnemyTurnStart>(bus, this, &GameplayCanvas::OnEnemyTurnStart);
-    EventExtension::RemoveEventListener<EEventType::EnemyAttackCompleted>(bus, this,
-                                                                         &GameplayCanvas::OnEnemyAttackCompleted);
-    EventExtension::RemoveEventListener<EEventType::OnEnemySpawned>(bus, this, &GameplayCanvas::OnEnemySpawned);
-    EventExtension::RemoveEventListener<EEventType::OnEnemyDie>(bus, this, &GameplayCanvas::HideTurnLabels);
-    EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed>(bus, this,
-                                                                        &GameplayCanvas::OnChoosedCardShowed);
-    if (_waitingForCardScreen) {
-        EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(bus, this,
-                                                                             &GameplayCanvas::OnCloseAbilityScreen);
-    }
-}
-
 void GameplayCanvas::OnDestroy()
 {
     _fillTween.Kill();
     _popSequence.Kill();
-    StopListening();
 }
 
 } // namespace UI::Gameplay

@@ -29,6 +29,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/core/ISetuppable.h"
 
@@ -46,25 +47,9 @@ class RectTransform;
 class SceneObject;
 } // namespace Engine
 
-namespace Services::Abstraction {
-class IHeroService;
-} // namespace Services::Abstraction
-
 namespace UI::Tutorial {
 class RollButtonTutorial;
 } // namespace UI::Tutorial
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::UIDomain::Abstraction {
-class IScreenStack;
-} // namespace Voskari::UIDomain::Abstraction
 
 namespace Managements::Gameplay::Enemy {
 class EnemyManager;
@@ -157,7 +142,6 @@ private:
     void PlayHealPop();
     std::int32_t MaxHealth() const;
     static void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
-    void StopListening();
 
     Engine::Ref<Engine::Button> _rollButton;
     Engine::Ref<Engine::CanvasGroup> _rollButtonGroup;
@@ -180,8 +164,6 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     Engine::Tween _fillTween;
     Engine::Sequence _popSequence;

@@ -46,7 +46,6 @@ void SplashScreen::Initialize(Voskari::DependencyInjection::Abstraction::IServic
         return;
     }
     _initialized = true;
-    _providerHold = serviceProvider->weak_from_this().lock();
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
     _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -149,12 +148,6 @@ void SplashScreen::Release()
     _updateTask = nullptr;
     _tutorialService = nullptr;
     _levelService = nullptr;
-    _providerHold.reset();
-}
-
-void SplashScreen::OnDestroy()
-{
-    Release();
 }
 
 } // namespace UI::Splash

@@ -13,8 +13,8 @@
 //   Initialize  once: start-up calls it while this instance is present; a surviving instance (after a
 //               return to the menu) is not initialised again and stays hidden.
 //   End         after the splash has ended it lets go of everything of the container it was given: the
-//               listener, the per-frame text, the services and its hold on the provider. Instance is a
-//               handle, so it never answers for a destroyed object.
+//               listener, the per-frame text and the services. Instance is a handle, so it never answers
+//               for a destroyed object, and what it subscribed ends with it.
 // The progress bar's fill is scene content; the percent text mirrors it: fill x 100 cut toward zero, "%".
 #pragma once
 
@@ -68,7 +68,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static Engine::Routine SetupProject(Engine::Ref<SplashScreen> self);
@@ -92,8 +91,6 @@ private:
     bool _isGameStarted = false;
     bool _initialized = false;
     bool _ended = false;
-    // Held from Initialize until the splash has ended.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Splash

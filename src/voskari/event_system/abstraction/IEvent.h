@@ -10,6 +10,13 @@
 // `BroadcastEvent(id, std::string("a"))` reaches handlers taking std::string or const std::string&, while
 // a string literal is a const char* and does not.
 //
+// Lifetimes: a handler whose target is an engine object (a component bound as the delegate's target, or a
+// callable made with Engine::Delegate::Bound) is recorded against that object when it is subscribed, and
+// the bus drops it the moment the object is destroyed: components never unsubscribe to stay safe, and
+// RemoveEventListener stays for ending a subscription early. Anything else that subscribes (a service, a
+// factory) takes a Connect, whose Engine::Connection it keeps as a member and which ends the subscription
+// when it goes. Ending a connection after the bus has gone does nothing.
+//
 // Game code does not use raw ids: Common::Extensions::EventExtension keys every call by EEventType and
 // fixes each id's payload at compile time. The startup event (STARTUP_EVENT_ID, -1000, one argument: the
 // service provider, borrowed for the call) has operations of its own and shares the table with the
@@ -22,6 +29,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/delegate/Delegate.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/event_system/data/ChainTable.h"
@@ -29,6 +37,7 @@
 
 #include <memory>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 
 namespace Voskari::EventDomain::Abstraction {
@@ -49,6 +58,21 @@ public:
             messageId, callEvent.IsEmpty()
                            ? nullptr
                            : std::make_shared<const Data::TypedHandlerChain<Args...>>(std::move(callEvent)));
+    }
+
+    // Subscribes callEvent as ListenToEvent does, for as long as the connection is held (or until it is
+    // disconnected): ending it removes the last handler equal to callEvent, as RemoveEventListener would.
+    template <class... Args>
+    [[nodiscard]] Engine::Connection Connect(int messageId, Engine::Delegate<void(Args...)> callEvent)
+    {
+        if (callEvent.IsEmpty()) {
+            ListenToEvent(messageId, std::move(callEvent));
+            return {};
+        }
+        auto probe = std::make_shared<const Data::TypedHandlerChain<Args...>>(callEvent);
+        ListenToEvent(messageId, std::move(callEvent));
+        return Engine::Connection(
+            _life.Watch(), [this, messageId, probe = std::move(probe)] { EndConnection(messageId, *probe); });
     }
 
     // Always inlined: the compiler's size heuristics would otherwise put the inline delivery back behind a
@@ -84,6 +108,8 @@ public:
 
 protected:
     IEvent() = default;
+    // Watched by the connections this bus hands out; it goes with the bus.
+    const Engine::Lifeline& Life() const { return _life; }
     // An implementation that keeps its chains in chains, and whose BroadcastEventErased delivers exactly as
     // ChainTable::Broadcast does, publishes the table here: a broadcast whose handlers take the values'
     // plain types by value is then delivered inline, without the virtual call.
@@ -92,8 +118,20 @@ protected:
     IEvent& operator=(const IEvent&) = delete;
 
 private:
+    // A connection's end. The id's handler type cannot have changed while the handler was subscribed;
+    // when it was removed early and the id has since taken another type, there is nothing left to end.
+    void EndConnection(int messageId, const Data::HandlerChain& probe)
+    {
+        try {
+            RemoveEventListenerErased(messageId, probe);
+        } catch (const std::bad_cast&) {
+        }
+    }
+
     // Without a published table, one that sends every broadcast to the virtual form.
     Data::ChainTable<int>* _chains = &Data::ChainTable<int>::Forwarding();
+    // Behind the table, which every broadcast reads first.
+    Engine::Lifeline _life;
 };
 
 } // namespace Voskari::EventDomain::Abstraction

@@ -2,6 +2,11 @@
 // the messenger; the startup event is an ordinary one-argument id, STARTUP_EVENT_ID, whose handlers take
 // the service provider. The container creates one bus per start-up and drops it, with every
 // subscription, when the next start-up replaces the container.
+//
+// A subscription whose handler lives with an engine object is tied to that object (one tie per object and
+// id): destroying the object drops its dead handlers from the id at once, before any of its hooks run,
+// under the same snapshot rule as any other change (a broadcast under way goes on with the chain it
+// started with and skips them).
 #pragma once
 
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
@@ -39,6 +44,8 @@ public:
     const Messenger<int>& EventMessenger() const { return _eventMessenger; }
 
 private:
+    void TieToOwner(Engine::ObjectId owner, int messageId);
+
     MORVESSA_CONSTRUCT();
 };
 

@@ -18,7 +18,8 @@
 //   key's chain (when its handlers have not replaced it meanwhile) by one without the dead handlers, and
 //   every chain built for a subscribe or unsubscribe leaves out those dead by then. A key whose handlers
 //   are all gone leaves the table, as after its last unsubscribe. A chain thus never grows with listeners
-//   that died subscribed.
+//   that died subscribed. PruneDead drops a key's dead handlers at once (the bus does so when their owner
+//   is destroyed).
 // - A handler subscribed twice runs twice; unsubscribing takes out its last occurrence. Equality is the
 //   delegate's: the same target and the same member function.
 // - Main thread only; no locks.
@@ -124,6 +125,9 @@ public:
         // valid however its handlers change the table.
         eventTable.Broadcast(eventType, *chain, arguments);
     }
+
+    // Drops the key's handlers whose target has been destroyed, as a broadcast that met them would.
+    void PruneDead(const T& eventType) { eventTable.PruneKey(eventType); }
 
     // Removes every key with its listeners.
     void Cleanup() { eventTable.Clear(); }

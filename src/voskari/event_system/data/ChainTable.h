@@ -124,6 +124,15 @@ public:
     // Puts chain in slot (a slot of this table); the chain it held is retired.
     void Replace(ChainPtr& slot, ChainPtr chain) { Retire(std::exchange(slot, std::move(chain))); }
 
+    // Replaces the key's chain by one without the handlers that have died, and removes a key left without
+    // handlers; a broadcast walking the old chain goes on with it (it is retired, not released).
+    void PruneKey(const T& key)
+    {
+        ChainPtr* slot = Find(key);
+        if (slot != nullptr && *slot != nullptr)
+            PruneDead(key, **slot);
+    }
+
     // Delivers a broadcast to the key's chain when its handlers are Engine::Delegate<void(Args...)>;
     // false, with nothing called, when the general path has to look at the call. Handlers whose target
     // died are skipped, and the chain is pruned after.

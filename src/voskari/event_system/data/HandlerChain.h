@@ -79,6 +79,9 @@ public:
         return _argumentTypes == &arguments.Types() || *_argumentTypes == arguments.Types();
     }
     std::size_t Size() const { return _size; }
+    // The engine object the first handler lives with (Engine::Delegate::Owner); none when it has no such
+    // owner or the chain no handler.
+    virtual Engine::ObjectId FirstOwner() const = 0;
 
     // A new chain of this chain's live handlers followed by those of tail (kept whether alive or not),
     // which has the same handler type.
@@ -135,6 +138,11 @@ public:
     {}
 
     const std::vector<Handler>& Handlers() const { return _handlers; }
+
+    Engine::ObjectId FirstOwner() const override
+    {
+        return _handlers.empty() ? Engine::ObjectId{} : _handlers.front().Owner();
+    }
 
     std::shared_ptr<const HandlerChain> Appended(const HandlerChain& tail) const override
     {

@@ -19,7 +19,9 @@ Engine::Routine RunThen(Engine::Routine routine, Engine::Delegate<void()> onDone
     onDone();
 }
 
-Engine::Routine WaitThen(Abstraction::WaitInstruction instruction, Engine::Delegate<void()> callback)
+// The wait before a callback, then the callback, which first drops its owner's tie on the wait.
+Engine::Routine WaitThen(Abstraction::WaitInstruction instruction, Engine::Delegate<void()> callback,
+                         const void* source, std::uint64_t key)
 {
     if (auto* wait = std::get_if<Engine::WaitSeconds>(&instruction)) {
         co_await *wait;
@@ -32,19 +34,9 @@ Engine::Routine WaitThen(Abstraction::WaitInstruction instruction, Engine::Deleg
     } else {
         co_await Engine::NextFrame{};
     }
+    if (callback.Owner())
+        Engine::Object::Untie(callback.Owner(), source, key);
     callback();
-}
-
-Engine::Routine DelayThen(float delay, Engine::Delegate<void()> action)
-{
-    co_await Engine::WaitSeconds{delay};
-    action();
-}
-
-Engine::Routine NextFrameThen(Engine::Delegate<void()> action)
-{
-    co_await Engine::NextFrame{};
-    action();
 }
 
 Engine::Routine PollUntilCompleted(Engine::Task<void> task)
@@ -148,6 +140,7 @@ void TaskSystem::LogFailure(const char* list)
 
 int TaskSystem::RegisterUpdateTask(Action updateAction)
 {
+    TieAction(updateAction);
     return Register(_updateArray, _updateCount, UPDATE_GROWTH, std::move(updateAction));
 }
 
@@ -158,6 +151,7 @@ void TaskSystem::UnRegisterUpdateTask(const Action& updateAction)
 
 int TaskSystem::RegisterFixedUpdateTask(Action action)
 {
+    TieAction(action);
     return Register(_fixedUpdateArray, _fixedUpdateCount, FIXED_UPDATE_GROWTH, std::move(action));
 }
 
@@ -168,6 +162,7 @@ void TaskSystem::UnRegisterFixedUpdateTask(const Action& action)
 
 int TaskSystem::RegisterLateUpdateTask(Action action)
 {
+    TieAction(action);
     return Register(_lateUpdateArray, _lateUpdateCount, LATE_UPDATE_GROWTH, std::move(action));
 }
 
@@ -288,7 +283,35 @@ Engine::RoutineHandle TaskSystem::StartCoroutineTask(Engine::Routine routine, Ac
 Engine::RoutineHandle TaskSystem::StartCoroutineTask(Abstraction::WaitInstruction instruction,
                                                      Action callback)
 {
-    return StartRoutine(WaitThen(std::move(instruction), std::move(callback)));
+    return StartOwnedWait(std::move(instruction), std::move(callback));
+}
+
+// Wait keys have the top bit set; the lists' tie is key 0.
+Engine::RoutineHandle TaskSystem::StartOwnedWait(Abstraction::WaitInstruction instruction, Action callback)
+{
+    const Engine::ObjectId owner = callback.Owner();
+    const std::uint64_t key = (std::uint64_t{1} << 63) | _nextWaitKey++;
+    const Engine::RoutineHandle handle =
+        StartRoutine(WaitThen(std::move(instruction), std::move(callback), this, key));
+    if (owner && handle) {
+        Engine::Object::TieToLife(owner, this, key,
+                                  Engine::Connection(_life.Watch(), [this, handle] { StopRoutine(handle); }));
+    }
+    return handle;
+}
+
+void TaskSystem::TieAction(const Action& action)
+{
+    const Engine::ObjectId owner = action.Owner();
+    if (!owner || Engine::Object::IsTied(owner, this, 0))
+        return;
+    Engine::Object::TieToLife(owner, this, 0, Engine::Connection(_life.Watch(), [this] {
+                                  if (_passDepth > 0)
+                                      return;
+                                  PruneDead(_updateArray, _updateCount);
+                                  PruneDead(_lateUpdateArray, _lateUpdateCount);
+                                  PruneDead(_fixedUpdateArray, _fixedUpdateCount);
+                              }));
 }
 
 Engine::Routine TaskSystem::TaskToCoroutineAsync(Engine::Task<void> task)
@@ -303,7 +326,7 @@ void TaskSystem::StopCoroutineTask(Engine::RoutineHandle routine)
 
 Engine::RoutineHandle TaskSystem::StartDelayTask(float delay, Action action)
 {
-    return StartRoutine(DelayThen(delay, std::move(action)));
+    return StartOwnedWait(Engine::WaitSeconds{delay}, std::move(action));
 }
 
 Engine::Task<bool> TaskSystem::CoroutineToTaskAsync(Engine::Routine routine)
@@ -316,7 +339,7 @@ Engine::Task<bool> TaskSystem::CoroutineToTaskAsync(Engine::Routine routine)
 
 Engine::RoutineHandle TaskSystem::DoNextFrame(Action action)
 {
-    return StartRoutine(NextFrameThen(std::move(action)));
+    return StartOwnedWait(Engine::NextFrame{}, std::move(action));
 }
 
 void TaskSystem::StopAllTasks()

@@ -24,6 +24,12 @@
 // Removing late or fixed entries while their own pass runs is memory-safe, but which entries that pass
 // then calls is not defined; nothing does it.
 //
+// Lifetimes: an action or callback whose target is an engine object is tied to that object. Destroying it
+// unregisters its actions from the three lists at once (the dead entries in index order, as a pass would)
+// unless a pass is running, which then prunes them itself as above; and it stops the delays, next-frame
+// calls and waits it was given as callback, before any of the object's hooks run. A routine handed in
+// with a completion callback runs on to its end (it may be work of its own); only the callback is skipped.
+//
 // Timers (TimerTask) advance by the frame's scaled delta at the end of every Update, from the first frame,
 // whether or not the action lists are on, while the timer switch (DisableAllTimer / EnableAllTimer) is on;
 // while it is off no buffer grows. StartLoopTimerTask starts with nothing counted yet. An action that throws
@@ -32,12 +38,14 @@
 // Main thread only; no locks.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/scene/Component.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 #include "voskari/task_system/abstraction/ITimerTask.h"
 #include "voskari/task_system/abstraction/IUpdateTask.h"
 #include "voskari/task_system/core/TimerTask.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Voskari::TaskDomain::Core {
@@ -117,6 +125,10 @@ private:
     void RemoveAt(std::vector<Action>& array, int& count, int index);
     // Unregisters every entry whose target has been destroyed.
     void PruneDead(std::vector<Action>& array, int& count);
+    // Ties a registered action's owner to the lists (one tie per owner).
+    void TieAction(const Action& action);
+    // Starts a wait that calls callback at its end, stopped when callback's owner is destroyed first.
+    Engine::RoutineHandle StartOwnedWait(Abstraction::WaitInstruction instruction, Action callback);
     // Logs the error of an action that threw, in the catch block of its pass.
     static void LogFailure(const char* list);
     // Where the interval timers advance, by the frame's scaled delta in seconds.
@@ -136,6 +148,8 @@ private:
     // destroyed, so the action being called stays valid whatever it does to the lists; emptied when the
     // outermost pass ends.
     int _passDepth = 0;
+    std::uint64_t _nextWaitKey = 1;
+    Engine::Lifeline _life;
     std::vector<Action> _retiredActions;
     std::vector<std::vector<Action>> _retiredArrays;
 };

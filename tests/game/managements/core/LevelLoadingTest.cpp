@@ -1,15 +1,15 @@
+#include "engine/log/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
+#include "game/common/extensions/EventExtension.h"
 #include "game/managements/core/EnvironmentManager.h"
 #include "game/managements/core/LevelConfigData.h"
 #include "game/managements/core/LevelManager.h"
 #include "game/managements/core/LevelStartup.h"
 #include "game/managements/factory/LevelFactory.h"
 #include "game/services/core/LevelService.h"
-
-#include "engine/log/Log.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/scene/SceneObject.h"
-#include "game/common/extensions/EventExtension.h"
 #include "support/BoardTestScene.h"
+#include "support/RecordingScreenStack.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -208,54 +208,25 @@ public:
     int loads = 0;
 };
 
-// Records the screens asked for.
-class RecordingScreenStack final : public Voskari::UIDomain::Abstraction::IScreenStack
-{
-public:
-    using IScreenItem = Voskari::UIDomain::Abstraction::IScreenItem;
-    using ECanvasType = Voskari::UIDomain::Abstraction::ECanvasType;
-    using EPreviousScreenAct = Voskari::UIDomain::Abstraction::EPreviousScreenAct;
-
-    IScreenItem* LastScreen() const override { return nullptr; }
-    int OpenScreenCount() const override { return 0; }
-    void ShowScreen(const std::string& name, ECanvasType canvas, EPreviousScreenAct act, Action) override
-    {
-        shown.push_back(name);
-        canvasType = canvas;
-        previousAct = act;
-    }
-    IScreenItem* ShowScreenItem(const std::string&, ECanvasType, EPreviousScreenAct, Action) override
-    {
-        return nullptr;
-    }
-    void CloseScreen(const std::string&, bool) override {}
-    Engine::Transform* ShowBlackScreen() override { return nullptr; }
-    void HideBlackScreen(Action) override {}
-    void ClearScreens(bool) override {}
-    bool IsScreenInList(const std::string&) const override { return false; }
-    IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
-    void SetBackLockState(bool) override {}
-
-    std::vector<std::string> shown;
-    ECanvasType canvasType = ECanvasType::MainCanvas;
-    EPreviousScreenAct previousAct = EPreviousScreenAct::None;
-};
-
 TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelLoads)
 {
     Voskari::EventDomain::Core::EventSystem events;
     DelayRecorder runner;
     RecordingLevelService levels;
-    RecordingScreenStack screens;
+    GameTest::RecordingScreenStack screens;
     {
         Managements::Core::LevelManager manager(&events, &levels, &screens, &runner);
         events.BroadcastStartupEvent(nullptr);
         EXPECT_FLOAT_EQ(runner.delay, 0.2f);
-        EXPECT_TRUE(screens.shown.empty());
+        EXPECT_TRUE(screens.calls.empty());
         runner.pending();
-        EXPECT_EQ(screens.shown, std::vector<std::string>{"MainMenuScreen"});
-        EXPECT_EQ(screens.canvasType, RecordingScreenStack::ECanvasType::ScreenCanvas);
-        EXPECT_EQ(screens.previousAct, RecordingScreenStack::EPreviousScreenAct::ForceClose);
+        using Kind = GameTest::RecordingScreenStack::Kind;
+        EXPECT_EQ(screens.Names(Kind::Show), std::vector<std::string>{"MainMenuScreen"});
+        ASSERT_NE(screens.Last(Kind::Show), nullptr);
+        EXPECT_EQ(screens.Last(Kind::Show)->canvas,
+                  GameTest::RecordingScreenStack::ECanvasType::ScreenCanvas);
+        EXPECT_EQ(screens.Last(Kind::Show)->act,
+                  GameTest::RecordingScreenStack::EPreviousScreenAct::ForceClose);
         EXPECT_EQ(levels.loads, 0) << "the menu's Play starts the level";
         runner.delay = -1.0f;
     }
@@ -263,7 +234,7 @@ TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelL
     events.BroadcastStartupEvent(nullptr);
     EXPECT_FLOAT_EQ(runner.delay, -1.0f);
     runner.pending();
-    EXPECT_EQ(screens.shown.size(), 1u);
+    EXPECT_EQ(screens.Names(GameTest::RecordingScreenStack::Kind::Show).size(), 1u);
 }
 
 } // namespace

@@ -2,18 +2,19 @@
 // texts and bar of each screen, and the stage reward credited once however often the win screen shows.
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/services/abstraction/IHeroUpgradeService.h"
 #include "game/services/abstraction/ILevelService.h"
+#include "game/services/core/PerkService.h"
 #include "game/templates/BattleEndTemplates.h"
 #include "game/ui/screen/LoseScreen.h"
 #include "game/ui/screen/WinScreen.h"
 #include "game/ui/screen/perk/PerkScreen.h"
-#include "game/services/core/PerkService.h"
-#include "engine/time/Time.h"
 #include "support/CoreTestWorld.h"
-#include "support/StageTestDoubles.h"
 #include "support/GivenServices.h"
+#include "support/RecordingScreenStack.h"
+#include "support/StageTestDoubles.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <fmt/format.h>
@@ -55,32 +56,6 @@ public:
         return true;
     }
     std::int32_t coins = 0;
-
-private:
-    Journal& _journal;
-};
-
-class RecordingScreens final : public UIA::IScreenStack
-{
-public:
-    explicit RecordingScreens(Journal& journal) : _journal(journal) {}
-    UIA::IScreenItem* LastScreen() const override { return nullptr; }
-    int OpenScreenCount() const override { return 0; }
-    void ShowScreen(const std::string&, UIA::ECanvasType, UIA::EPreviousScreenAct, Action) override {}
-    UIA::IScreenItem* ShowScreenItem(const std::string&, UIA::ECanvasType, UIA::EPreviousScreenAct, Action) override
-    {
-        return nullptr;
-    }
-    void CloseScreen(const std::string& name, bool showOpenAnimation) override
-    {
-        _journal.push_back(fmt::format("close {0} {1}", name, showOpenAnimation));
-    }
-    Engine::Transform* ShowBlackScreen() override { return nullptr; }
-    void HideBlackScreen(Action) override {}
-    void ClearScreens(bool) override {}
-    bool IsScreenInList(const std::string&) const override { return false; }
-    UIA::IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
-    void SetBackLockState(bool) override {}
 
 private:
     Journal& _journal;
@@ -177,7 +152,10 @@ protected:
     Engine::Testing::CoreTestWorld world;
     Wallet wallet{journal};
     BattleEndTest::Stages stages;
-    RecordingScreens screens{journal};
+    GameTest::RecordingScreenStack screens{[this](const GameTest::RecordingScreenStack::Call& call) {
+        if (call.kind == GameTest::RecordingScreenStack::Kind::Close)
+            journal.push_back(fmt::format("close {0} {1}", call.name, call.showOpenAnimation));
+    }};
     RecordingLevels levels{journal};
     Voskari::EventDomain::Core::EventSystem events;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();

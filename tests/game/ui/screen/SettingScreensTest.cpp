@@ -10,6 +10,7 @@
 #include "game/ui/screen/SettingScreen.h"
 #include "support/CoreTestWorld.h"
 #include "support/GivenServices.h"
+#include "support/RecordingScreenStack.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <fmt/format.h>
@@ -74,39 +75,6 @@ private:
     const GivenSettings& _settings;
 };
 
-class RecordingScreens final : public UIA::IScreenStack
-{
-public:
-    explicit RecordingScreens(Journal& journal) : _journal(journal) {}
-    UIA::IScreenItem* LastScreen() const override { return nullptr; }
-    int OpenScreenCount() const override { return 0; }
-    void ShowScreen(const std::string& name, UIA::ECanvasType canvas, UIA::EPreviousScreenAct act,
-                    Action) override
-    {
-        _journal.push_back(fmt::format("show {0} canvas={1} act={2}", name, static_cast<int>(canvas),
-                                       static_cast<int>(act)));
-    }
-    UIA::IScreenItem* ShowScreenItem(const std::string& name, UIA::ECanvasType canvas,
-                                     UIA::EPreviousScreenAct act, Action onClose) override
-    {
-        ShowScreen(name, canvas, act, std::move(onClose));
-        return nullptr;
-    }
-    void CloseScreen(const std::string& name, bool showOpenAnimation) override
-    {
-        _journal.push_back(fmt::format("close {0} {1}", name, showOpenAnimation));
-    }
-    Engine::Transform* ShowBlackScreen() override { return nullptr; }
-    void HideBlackScreen(Action) override {}
-    void ClearScreens(bool) override {}
-    bool IsScreenInList(const std::string&) const override { return false; }
-    UIA::IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
-    void SetBackLockState(bool) override {}
-
-private:
-    Journal& _journal;
-};
-
 class RecordingLevels final : public Services::Abstraction::ILevelService
 {
 public:
@@ -166,7 +134,13 @@ protected:
     Engine::Testing::CoreTestWorld world;
     GivenSettings settings{journal};
     RecordingAudio audio{journal, settings};
-    RecordingScreens screens{journal};
+    GameTest::RecordingScreenStack screens{[this](const GameTest::RecordingScreenStack::Call& call) {
+        if (call.kind == GameTest::RecordingScreenStack::Kind::Close)
+            journal.push_back(fmt::format("close {0} {1}", call.name, call.showOpenAnimation));
+        else
+            journal.push_back(fmt::format("show {0} canvas={1} act={2}", call.name,
+                                          static_cast<int>(call.canvas), static_cast<int>(call.act)));
+    }};
     RecordingLevels levels{journal};
     Voskari::EventDomain::Core::EventSystem events;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();

@@ -4,16 +4,9 @@
 // zero to a whole number, under the event of its kind; other kinds do nothing.
 #pragma once
 
+#include "game/Fwd.h"
 #include "game/managements/gameplay/board/ETileType.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
-
-namespace Services::Abstraction {
-class ITileService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

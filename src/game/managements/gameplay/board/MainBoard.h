@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/board/TileCreator.h"
 #include "game/managements/gameplay/board/TilesData.h"
@@ -20,15 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Services::Abstraction {
-class ITileService;
-class IWaveService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

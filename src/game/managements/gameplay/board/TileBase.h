@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/board/ActionTileData.h"
 #include "game/managements/gameplay/board/TilesData.h"
@@ -27,14 +28,6 @@ namespace Engine {
 class BoxCollider;
 class ShapeRenderer;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class ITileService;
-} // namespace Services::Abstraction
-
-namespace Voskari::ResourceDomain::Abstraction {
-class ISpriteDatabase;
-} // namespace Voskari::ResourceDomain::Abstraction
 
 namespace Managements::Gameplay {
 

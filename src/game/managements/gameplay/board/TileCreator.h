@@ -20,6 +20,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/managements/gameplay/board/ITileCreator.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
@@ -32,14 +33,6 @@ namespace Engine {
 class Component;
 class Transform;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class ITileService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

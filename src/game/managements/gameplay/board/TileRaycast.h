@@ -8,13 +8,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
 
 #include <cstdint>
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

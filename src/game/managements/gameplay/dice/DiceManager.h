@@ -24,6 +24,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/dice/ThrowedInformationStruct.h"
@@ -37,28 +38,6 @@ namespace Engine {
 class RectTransform;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class ILocationService;
-class IPerkService;
-class IWaveService;
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
-
-namespace Voskari::PoolDomain::Abstraction {
-class IPool;
-} // namespace Voskari::PoolDomain::Abstraction
 
 namespace Managements::Gameplay {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 
 #include <string_view>
 
@@ -17,10 +18,6 @@ namespace Engine {
 class Label;
 class RectTransform;
 } // namespace Engine
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace Managements::Gameplay {
 

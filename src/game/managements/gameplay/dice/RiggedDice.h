@@ -25,6 +25,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "game/Fwd.h"
 
 #include <array>
 #include <functional>
@@ -34,14 +35,6 @@ namespace Engine {
 class ClipAnimation;
 class ShapeRenderer;
 } // namespace Engine
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
 
 namespace Managements::Gameplay {
 

@@ -41,7 +41,6 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
     if (HealthController* health = _healthController.Get()) {
         health->Initialize(serviceProvider);
     }
-    _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
@@ -387,20 +386,6 @@ void EnemyController::DoDestroy()
     removal.SetLink(*this);
 }
 
-void EnemyController::StopListening()
-{
-    if (_event == nullptr || !_listening) {
-        return;
-    }
-    _listening = false;
-    EventExtension::RemoveEventListener<EEventType::OnEnemyTurnStart>(*_event, this,
-                                                                       &EnemyController::OnEnemyTurnStart);
-    EventExtension::RemoveEventListener<EEventType::OnPlayerTurnStart>(*_event, this,
-                                                                        &EnemyController::OnPlayerTurnStart);
-    EventExtension::RemoveEventListener<EEventType::ActivatePoison>(*_event, this,
-                                                                     &EnemyController::OnActivatePoison);
-}
-
 void EnemyController::OnDestroy()
 {
     _isRuning = false;
@@ -414,7 +399,6 @@ void EnemyController::OnDestroy()
     if (HealthController* health = _healthController.Get()) {
         health->ClearOnDie();
     }
-    StopListening();
 }
 
 Engine::Transform& EnemyController::EnemyBody() const

@@ -144,7 +144,6 @@ private:
     bool PreventBreakIce() const { return _perkService != nullptr && _perkService->PreventBreakIce(); }
     void PlaySound(System::Audio::EGameplayAudio sound);
     Engine::SceneObject* SpawnUnder(const std::string& templateName, Engine::Transform& parent);
-    void StopListening();
 
     Engine::Ref<HealthController> _healthController;
     Engine::Ref<Engine::SceneObject> _enemyHitPoint;
@@ -179,8 +178,6 @@ private:
     Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace Managements::Gameplay::Enemy

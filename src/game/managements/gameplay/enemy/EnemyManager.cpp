@@ -43,7 +43,6 @@ void EnemyManager::Configure(std::string enemyTemplate, Engine::SplineContainer*
 void EnemyManager::Initialize(IServiceProvider* serviceProvider)
 {
     _serviceProvider = serviceProvider;
-    _providerHold = serviceProvider != nullptr ? serviceProvider->weak_from_this().lock() : nullptr;
     _storageOperation = GetService<Voskari::StorageSystem::Abstraction::IStorageOperation>(serviceProvider);
     _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
     _analytics = GetService<IGameAnalyticService>(serviceProvider);
@@ -460,36 +459,6 @@ void EnemyManager::OnCloseLevel()
     if (_currencyService != nullptr) {
         UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event);
     }
-}
-
-void EnemyManager::StopListening()
-{
-    if (_event == nullptr || !_listening) {
-        return;
-    }
-    _listening = false;
-    EventExtension::RemoveEventListener<EEventType::StunEnemy>(*_event, this, &EnemyManager::OnStunEnemy);
-    EventExtension::RemoveEventListener<EEventType::RemoveEnemyArmor>(*_event, this,
-                                                                       &EnemyManager::OnRemoveEnemyArmor);
-    EventExtension::RemoveEventListener<EEventType::AddBleedToEnemy>(*_event, this, &EnemyManager::OnAddBleedToEnemy);
-    EventExtension::RemoveEventListener<EEventType::FreezeEnemy>(*_event, this, &EnemyManager::OnFreezeEnemy);
-    EventExtension::RemoveEventListener<EEventType::ChangeEnemyToHex>(*_event, this,
-                                                                       &EnemyManager::OnChangeEnemyToHex);
-    EventExtension::RemoveEventListener<EEventType::HpDebuffEnemy>(*_event, this, &EnemyManager::OnHpDebuffEnemy);
-    EventExtension::RemoveEventListener<EEventType::ApplyPoisonToEnemy>(*_event, this,
-                                                                         &EnemyManager::OnApplyPoisonToEnemy);
-    EventExtension::RemoveEventListener<EEventType::EnemyAttackCompleted>(*_event, this,
-                                                                           &EnemyManager::OnEnemyAttackCompleted);
-    EventExtension::RemoveEventListener<EEventType::OnChoosedCardShowed>(*_event, this,
-                                                                          &EnemyManager::OnChoosedCardShowed);
-    EventExtension::RemoveEventListener<EEventType::OnCloseLevel>(*_event, this, &EnemyManager::OnCloseLevel);
-    EventExtension::RemoveEventListener<EEventType::OnAllCoinsReachedHUD>(*_event, this,
-                                                                           &EnemyManager::OnAllCoinsReachedHUD);
-}
-
-void EnemyManager::OnDestroy()
-{
-    StopListening();
 }
 
 } // namespace Managements::Gameplay::Enemy

@@ -100,9 +100,6 @@ public:
     bool IsEnemyDying() const;
     std::int32_t AttackBase() const;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnEnemyArrived();
     void OnEnemyDie(EnemyController* enemy);
@@ -124,7 +121,6 @@ private:
     // The chosen stage's rows; null when it has none.
     const std::vector<Tabulor::Generated::StagedataRow>* StageRows() const;
     EnemyController* LiveEnemy() const;
-    void StopListening();
 
     std::string _enemyTemplate;
     Engine::Ref<Engine::SplineContainer> _splineContainer;
@@ -143,8 +139,6 @@ private:
     Services::Abstraction::IWaveService* _waveService = nullptr;
     IGameAnalyticService* _analytics = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;

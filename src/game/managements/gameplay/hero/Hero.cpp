@@ -99,7 +99,6 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
     _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
     _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
@@ -126,7 +125,6 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
         EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &Hero::OnMaxHealthUpdated>(bus, this);
         EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth, &Hero::OnRegenerateHealth>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &Hero::OnPairTasRewardGained>(bus, this);
-        _listening = true;
     }
     if (_heroService != nullptr) {
         _heroService->RegisterHero(this);
@@ -955,16 +953,6 @@ void Hero::OnPressPlayButton()
     EventExtension::RemoveEventListener<EEventType::RegeneratePlayerHealth>(bus, this, &Hero::OnRegenerateHealth);
 }
 
-void Hero::StopListening()
-{
-    if (!_listening || _event == nullptr) {
-        return;
-    }
-    _listening = false;
-    OnPressPlayButton();
-    EventExtension::RemoveEventListener<EEventType::OnPaidForRevive>(*_event, this, &Hero::RevivePlayer);
-}
-
 void Hero::DoDestroy()
 {
     Engine::Destroy(&Owner());
@@ -972,7 +960,6 @@ void Hero::DoDestroy()
 
 void Hero::OnDestroy()
 {
-    StopListening();
     _walk.Kill();
     if (HealthController* health = _healthController.Get()) {
         health->RemoveOnDie(HealthController::DieCallback(this, &Hero::OnPlayerDie));

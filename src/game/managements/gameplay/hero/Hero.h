@@ -53,6 +53,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ETileType.h"
@@ -62,38 +63,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class IGameAnalyticService;
-
-namespace Services::Abstraction {
-class IHeroService;
-class IHeroUpgradeService;
-class IPerkService;
-class IWaveService;
-class ILevelService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-namespace Vibrate {
-class IVibrationService;
-} // namespace Vibrate
-} // namespace Services::Abstraction
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
-
-namespace Voskari::UIDomain::Abstraction {
-class IScreenStack;
-} // namespace Voskari::UIDomain::Abstraction
 
 namespace Managements::Gameplay {
 
@@ -229,7 +198,6 @@ private:
     void PlayGameplay(int sound);
     // A haptic pop (when the player allows vibration).
     void Vibrate();
-    void StopListening();
     bool ConsumeHaloCharge();
     float BonusMultiplier() const;
 
@@ -264,7 +232,6 @@ private:
     Engine::Ref<Engine::SceneObject> _haloArmorObject;
     bool _suppressHaloRestoreThisLife = false;
     bool _isInitialized = false;
-    bool _listening = false;
     std::int32_t _currentTileIndex = 0;
     ETileType currentTileType = ETileType::Blank;
     float _shootDuration = SHORT_SHOT_SECONDS;
@@ -283,8 +250,6 @@ private:
     Services::Abstraction::ILevelService* _levelService = nullptr;
     System::Audio::IAudioEffect* _audioEffect = nullptr;
     Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
-    // Keeps the container (and so the services above) alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace Managements::Gameplay

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/mainmenu/TapStreak.h"
@@ -30,15 +31,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Services::Abstraction {
-class IWaveService;
-class IHeroUpgradeService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen::MainMenu {
 

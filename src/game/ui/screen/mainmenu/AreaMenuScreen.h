@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/Fwd.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/mainmenu/SnapToScrollView.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -17,14 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace Voskari::PoolDomain::Abstraction {
-class IPool;
-} // namespace Voskari::PoolDomain::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen::MainMenu {
 

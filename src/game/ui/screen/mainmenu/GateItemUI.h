@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "morvessa/stagedata/generated/StagedataRow.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/pool_system/abstraction/IPoolable.h"
@@ -18,11 +19,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-
-namespace Services::Abstraction {
-class IWaveService;
-class ILevelService;
-} // namespace Services::Abstraction
 
 namespace UI::Screen::MainMenu {
 

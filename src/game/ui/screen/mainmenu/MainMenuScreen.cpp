@@ -63,7 +63,6 @@ void MainMenuScreen::OnInitialized()
 {
     IServiceProvider* provider = ServiceProvider();
     if (provider != nullptr) {
-        _providerHold = provider->weak_from_this().lock();
         _waveService = GetService<Services::Abstraction::IWaveService>(provider);
     }
     _areaDatas.clear();
@@ -418,23 +417,6 @@ std::vector<AreaItemUI*> MainMenuScreen::Areas() const
         areas.push_back(area.Get());
     }
     return areas;
-}
-
-void MainMenuScreen::OnDestroy()
-{
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnChaageArea>(*_event, this,
-                                                                       &MainMenuScreen::OnChaageAreaEvent);
-        if (_levelStartListened) {
-            EventExtension::RemoveEventListener<EEventType::OnLevelStarted>(*_event, this,
-                                                                             &MainMenuScreen::OnLevelStarted);
-        }
-    }
-    if (_tutorialService != nullptr && _tutorialService->MainMenuScreen() == this) {
-        _tutorialService->SetMainMenuScreen(nullptr);
-        _tutorialService->SetPlayButton(nullptr);
-    }
-    _providerHold.reset();
 }
 
 } // namespace UI::Screen::MainMenu

@@ -36,6 +36,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/mainmenu/AreaItemUI.h"
 #include "game/ui/screen/mainmenu/IMainMenuScreen.h"
@@ -50,24 +51,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Services::Abstraction {
-class IWaveService;
-class ITutorialService;
-class IHeroUpgradeService;
-class ILevelService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-
-namespace Voskari::PoolDomain::Abstraction {
-class IPool;
-} // namespace Voskari::PoolDomain::Abstraction
 
 namespace UI::Screen::TopBar {
 class HUD;
@@ -138,7 +121,6 @@ public:
     UI::Screen::TopBar::HUD* Hud() const { return _hud.Get(); }
 
 protected:
-    void OnDestroy() override;
 
 private:
     void PopulateAreas();
@@ -173,8 +155,6 @@ private:
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
     Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 
     std::vector<Services::Data::Meta::AreaData> _areaDatas;
     std::vector<Engine::Ref<AreaItemUI>> _areas;

@@ -26,7 +26,6 @@ void ScrollingUIBackground::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr || _registered) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _updateTask = Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask>(
         Voskari::DependencyInjection::Extensions::GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(
             serviceProvider));
@@ -48,17 +47,6 @@ void ScrollingUIBackground::UpdateOffset()
     if (_runtimeMat != nullptr) {
         _runtimeMat->SetMainTextureOffset(_offset);
     }
-}
-
-void ScrollingUIBackground::OnDestroy()
-{
-    if (auto* updateTask = _updateTask.Get(); updateTask != nullptr && _registered) {
-        updateTask->UnRegisterUpdateTask(
-            Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &ScrollingUIBackground::UpdateOffset));
-    }
-    _registered = false;
-    _updateTask = nullptr;
-    _providerHold.reset();
 }
 
 } // namespace UI::Screen::MainMenu

@@ -31,9 +31,6 @@ public:
     // One frame's step (the registered action).
     void UpdateOffset();
 
-protected:
-    void OnDestroy() override;
-
 private:
     float _speed = 1.0f;
     Engine::Vector2 _direction{1.0f, 0.0f};
@@ -43,8 +40,6 @@ private:
     // By handle: the update lists belong to a scene component that the world may destroy first.
     Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask> _updateTask;
     bool _registered = false;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen::MainMenu

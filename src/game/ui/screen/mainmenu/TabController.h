@@ -23,6 +23,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Fwd.h"
 #include "game/ui/screen/mainmenu/TabButton.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -31,15 +32,6 @@
 #include <functional>
 #include <string_view>
 #include <vector>
-
-namespace Services::Abstraction {
-class ITutorialService;
-class IHeroUpgradeService;
-class IWaveService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
 
 namespace UI::Screen::MainMenu {
 

@@ -15,16 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/ITileService.h"
 #include "game/ui/screen/perk/PerkCardDeal.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/event_system/abstraction/IEvent.h"
-
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
 
 namespace Managements::Gameplay {
 class TileBase;

@@ -44,7 +44,6 @@ void PerkVisualIndicator::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
 }
@@ -129,31 +128,6 @@ void PerkVisualIndicator::OnDeactivateHaloArmor()
 void PerkVisualIndicator::OnHealthChanged(std::int32_t)
 {
     UpdatePerkVisuals();
-}
-
-void PerkVisualIndicator::StopListening()
-{
-    if (_event == nullptr || !_listening) {
-        return;
-    }
-    _listening = false;
-    EventExtension::RemoveEventListener<EEventType::OnPerkChosen>(*_event, this,
-                                                                  &PerkVisualIndicator::UpdatePerkVisuals);
-    EventExtension::RemoveEventListener<EEventType::OnCloseLevel>(*_event, this, &PerkVisualIndicator::HideAll);
-    EventExtension::RemoveEventListener<EEventType::ActivateHaloArmor>(*_event, this,
-                                                                       &PerkVisualIndicator::OnActivateHaloArmor);
-    EventExtension::RemoveEventListener<EEventType::DeactivateHaloArmor>(*_event, this,
-                                                                         &PerkVisualIndicator::OnDeactivateHaloArmor);
-    EventExtension::RemoveEventListener<EEventType::UpdateMaxHealth>(*_event, this,
-                                                                     &PerkVisualIndicator::OnHealthChanged);
-    EventExtension::RemoveEventListener<EEventType::RegeneratePlayerHealth>(*_event, this,
-                                                                            &PerkVisualIndicator::OnHealthChanged);
-}
-
-void PerkVisualIndicator::OnDestroy()
-{
-    StopListening();
-    _providerHold.reset();
 }
 
 } // namespace UI::Screen

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EPerkType.h"
 #include "game/managements/core/ISetuppable.h"
 
@@ -24,14 +25,6 @@ class Label;
 class RectTransform;
 class SceneObject;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IPerkService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen {
 
@@ -62,15 +55,11 @@ public:
     Engine::SceneObject* Icon(Common::Enums::EPerkType perk) const;
     Engine::Label* DoubleShotCounter() const { return _doubleShotCounter.Get(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void HideAll();
     void OnActivateHaloArmor(std::int32_t charges);
     void OnDeactivateHaloArmor();
     void OnHealthChanged(std::int32_t value);
-    void StopListening();
 
     Engine::Ref<Engine::SceneObject> _unseenArrowStage;
     Engine::Ref<Engine::SceneObject> _doubleShootStage;
@@ -82,7 +71,6 @@ private:
 
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    std::shared_ptr<IServiceProvider> _providerHold;
     bool _listening = false;
 };
 

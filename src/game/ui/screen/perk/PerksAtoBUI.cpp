@@ -38,7 +38,6 @@ void PerksAtoBUI::Initialize(IServiceProvider* serviceProvider, PerkVisualIndica
         return;
     }
     _isInitilized = true;
-    _providerHold = serviceProvider->weak_from_this().lock();
     _perkVisualIndicator = Engine::Ref<PerkVisualIndicator>(perkVisualIndicator);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
@@ -159,25 +158,6 @@ void PerksAtoBUI::OnStatArrived(EStatType stat)
 void PerksAtoBUI::OnDoubleRewardGained(EStatType stat)
 {
     OnStatIncreased(stat, 1);
-}
-
-void PerksAtoBUI::StopListening()
-{
-    if (_event == nullptr) {
-        return;
-    }
-    EventExtension::RemoveEventListener<EEventType::OnPerkAbilityChoosed>(*_event, this,
-                                                                          &PerksAtoBUI::OnPerkAbilityChoosed);
-    EventExtension::RemoveEventListener<EEventType::OnStatIncreased>(*_event, this, &PerksAtoBUI::OnStatIncreased);
-    EventExtension::RemoveEventListener<EEventType::OnDoubleRewardGained>(*_event, this,
-                                                                          &PerksAtoBUI::OnDoubleRewardGained);
-    _event = nullptr;
-}
-
-void PerksAtoBUI::OnDestroy()
-{
-    StopListening();
-    _providerHold.reset();
 }
 
 } // namespace UI::Screen

@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Fwd.h"
 #include "game/common/enums/EPerkType.h"
 #include "game/common/enums/EStatType.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
@@ -34,15 +35,6 @@ class RectTransform;
 class SceneObject;
 class Transform;
 } // namespace Engine
-
-namespace Services::Abstraction {
-class IHeroService;
-class IPerkService;
-} // namespace Services::Abstraction
-
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
 
 namespace UI::Screen {
 
@@ -70,9 +62,6 @@ public:
     // Flights under way.
     int ActiveFlights() const { return _activeFlights; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnPerkAbilityChoosed(Common::Enums::EPerkType perk);
     Engine::Routine FlyPerkNextFrame(Common::Enums::EPerkType perk);
@@ -80,7 +69,6 @@ private:
     void OnDoubleRewardGained(Common::Enums::EStatType stat);
     AtoBItemUI* SpawnItem();
     void OnStatArrived(Common::Enums::EStatType stat);
-    void StopListening();
 
     std::string _atoBItemTemplate;
     Engine::Ref<Engine::SceneObject> _screenCentre;
@@ -92,7 +80,6 @@ private:
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
-    std::shared_ptr<IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen

@@ -38,7 +38,6 @@ void HUDItem::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProv
         EventExtension::RemoveEventListener<EEventType::OnCurrencyValueChanged>(*_event, this,
                                                                                  &HUDItem::OnCurrencyValueChanged);
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     if (_event != nullptr) {
@@ -93,12 +92,6 @@ void HUDItem::OnCurrencyValueChanged(ECurrencyType type, std::int32_t change)
 void HUDItem::OnDestroy()
 {
     _scaleSequence.Kill();
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnUIItemReachedToTarget>(*_event, this,
-                                                                                  &HUDItem::OnUIItemReachedToTarget);
-        EventExtension::RemoveEventListener<EEventType::OnCurrencyValueChanged>(*_event, this,
-                                                                                 &HUDItem::OnCurrencyValueChanged);
-    }
 }
 
 } // namespace UI::Screen::TopBar

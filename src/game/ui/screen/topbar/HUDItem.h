@@ -67,8 +67,6 @@ private:
     Engine::Sequence _scaleSequence;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen::TopBar

@@ -73,7 +73,6 @@ void HUDRewardEffect::OnInitialized(Voskari::DependencyInjection::Abstraction::I
     if (_event != nullptr) {
         EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this, &HUDRewardEffect::OnGetResource);
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     _taskRunner = Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner>(
         GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider));
@@ -212,13 +211,6 @@ void HUDRewardEffect::Land(std::uint64_t flightId, int index, HUDRewardItem* coi
     _remainingCoinsToReach.erase(flight);
     if (_remainingCoinsToReach.empty() && _event != nullptr) {
         EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(*_event);
-    }
-}
-
-void HUDRewardEffect::OnDestroy()
-{
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this, &HUDRewardEffect::OnGetResource);
     }
 }
 

@@ -81,9 +81,6 @@ public:
     // Whether the world has an effect that is listening.
     static bool AnyListening(const Engine::World& world);
 
-protected:
-    void OnDestroy() override;
-
 private:
     static Engine::Routine Flight(Engine::Ref<HUDRewardEffect> self, std::uint64_t flightId,
                                   std::vector<std::int32_t> amounts, Engine::Vector3 spawn);
@@ -107,8 +104,6 @@ private:
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen::TopBar

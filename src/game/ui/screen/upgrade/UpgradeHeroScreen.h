@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "game/Fwd.h"
 #include "game/ui/screen/upgrade/UpgradeButtonEntry.h"
 #include "game/ui/screen/upgrade/UpgradeItemPopup.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -39,23 +40,6 @@
 namespace Managements::Gameplay {
 class Hero;
 } // namespace Managements::Gameplay
-namespace Services::Abstraction {
-class IHeroService;
-class IHeroUpgradeService;
-class IWaveService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
 
 namespace UI::Screen::Upgrade {
 

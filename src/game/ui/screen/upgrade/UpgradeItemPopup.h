@@ -20,28 +20,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Fwd.h"
 #include "game/services/data/hero_upgrade/HeroUpgradeConfig.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace Services::Abstraction {
-class IHeroUpgradeService;
-class IWaveService;
-namespace Economy {
-class ICurrencyService;
-} // namespace Economy
-} // namespace Services::Abstraction
-namespace System::Audio {
-class IAudioEffect;
-} // namespace System::Audio
-namespace Voskari::EventDomain::Abstraction {
-class IEvent;
-} // namespace Voskari::EventDomain::Abstraction
-namespace Voskari::TaskDomain::Abstraction {
-class ITaskRunner;
-} // namespace Voskari::TaskDomain::Abstraction
 
 namespace UI::Screen::Upgrade {
 

@@ -63,7 +63,7 @@ protected:
     MenuTest::Journal journal;
     MenuTest::Stages stages;
     MenuTest::Levels levels{journal};
-    MenuTest::Screens screens{journal};
+    GameTest::RecordingScreenStack screens{MenuTest::ScreenLines(journal)};
     MenuTest::TemplatePool pool;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();
     // Last, so that it goes first.

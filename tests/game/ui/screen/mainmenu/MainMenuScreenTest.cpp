@@ -102,7 +102,7 @@ protected:
     MenuTest::Stages stages;
     MenuTest::Wallet wallet;
     MenuTest::Levels levels{journal};
-    MenuTest::Screens screens{journal};
+    GameTest::RecordingScreenStack screens{MenuTest::ScreenLines(journal)};
     MenuTest::TemplatePool pool;
     Voskari::EventDomain::Core::EventSystem events;
     std::shared_ptr<GameTest::GivenServices> provider = GameTest::GivenServices::Make();

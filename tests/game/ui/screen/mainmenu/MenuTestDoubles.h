@@ -11,11 +11,13 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ITutorialService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "support/RecordingScreenStack.h"
 #include "support/TutorialServiceStub.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -177,39 +179,17 @@ private:
     Journal& _journal;
 };
 
-class Screens final : public Voskari::UIDomain::Abstraction::IScreenStack
+// The menu tests' journal lines of a screen stack's calls: "show <name>" and "close <name>", the latter
+// with " opening below" when the screen below plays its opening clip.
+inline std::function<void(const GameTest::RecordingScreenStack::Call&)> ScreenLines(Journal& journal)
 {
-public:
-    using IScreenItem = Voskari::UIDomain::Abstraction::IScreenItem;
-    using ECanvasType = Voskari::UIDomain::Abstraction::ECanvasType;
-    using EPreviousScreenAct = Voskari::UIDomain::Abstraction::EPreviousScreenAct;
-
-    explicit Screens(Journal& journal) : _journal(journal) {}
-    IScreenItem* LastScreen() const override { return nullptr; }
-    int OpenScreenCount() const override { return 0; }
-    void ShowScreen(const std::string& name, ECanvasType, EPreviousScreenAct, Action) override
-    {
-        _journal.push_back("show " + name);
-    }
-    IScreenItem* ShowScreenItem(const std::string& name, ECanvasType, EPreviousScreenAct, Action) override
-    {
-        _journal.push_back("show " + name);
-        return nullptr;
-    }
-    void CloseScreen(const std::string& name, bool showOpenAnimation) override
-    {
-        _journal.push_back("close " + name + (showOpenAnimation ? " opening below" : ""));
-    }
-    Engine::Transform* ShowBlackScreen() override { return nullptr; }
-    void HideBlackScreen(Action) override {}
-    void ClearScreens(bool) override {}
-    bool IsScreenInList(const std::string&) const override { return false; }
-    IScreenItem* FindScreenItemInStack(const std::string&) const override { return nullptr; }
-    void SetBackLockState(bool) override {}
-
-private:
-    Journal& _journal;
-};
+    return [&journal](const GameTest::RecordingScreenStack::Call& call) {
+        if (call.kind == GameTest::RecordingScreenStack::Kind::Close)
+            journal.push_back("close " + call.name + (call.showOpenAnimation ? " opening below" : ""));
+        else
+            journal.push_back("show " + call.name);
+    };
+}
 
 // Makes a new instance of the template named by the key at each take; gives nothing back.
 class TemplatePool final : public Voskari::PoolDomain::Abstraction::IPool
