@@ -36,22 +36,12 @@ void UIFXManager::Initialize(Voskari::DependencyInjection::Abstraction::IService
         EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this,
                                                                        &UIFXManager::OnGetResource);
     }
-    _providerHold = serviceProvider->weak_from_this().lock();
     _progressService = GetService<Services::Abstraction::IProgressService>(serviceProvider);
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _serviceProvider = serviceProvider;
     if (_event != nullptr) {
         EventExtension::ListenToEvent<EEventType::OnGetResource>(*_event, this, &UIFXManager::OnGetResource);
-    }
-}
-
-void UIFXManager::OnDestroy()
-{
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this,
-                                                                       &UIFXManager::OnGetResource);
-        _event = nullptr;
     }
 }
 

@@ -10,7 +10,7 @@
 //                  entry's target, initialised with the kept provider.
 // The manager never credits: whoever broadcasts OnGetResource has already added the amount, so one reward
 // is one credit, flown once and counted once on its counter. A hidden manager (inactive, e.g. the menu's
-// under a battle) flies nothing. The listener ends with the component.
+// under a battle) flies nothing. The listener ends with the component's object.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,7 +21,6 @@
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,9 +53,6 @@ public:
     std::optional<ResourceInfo> GetResourceInfo(Common::Enums::ECurrencyType type) const;
     Engine::SceneObject* ParticleParent() const { return _particleParent.Get(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnGetResource(Common::Enums::ECurrencyType type, std::int32_t weight, Engine::Transform* source);
 
@@ -66,8 +62,6 @@ private:
     Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::IProgressService* _progressService = nullptr;
-    // Keeps the container alive while this object lives, when it is shared.
-    std::shared_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _providerHold;
 };
 
 } // namespace UI::Screen::HUD
