@@ -18,6 +18,7 @@
 #include "game/templates/HeroTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
+#include "game/templates/PeripheryTemplates.h"
 #include "game/templates/MetaTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/UiTemplates.h"
@@ -83,6 +84,7 @@ protected:
         Templates::MenuTemplates::Register(_world.GetWorld());
         Templates::TopBarTemplates::Register(_world.GetWorld());
         Templates::MissionTemplates::Register(_world.GetWorld());
+        Templates::PeripheryTemplates::Register(_world.GetWorld());
         Templates::DailyRewardTemplates::Register(_world.GetWorld());
     }
 

@@ -70,7 +70,7 @@ public:
     std::int32_t passedWaves = 0;
 };
 
-// Base health 100, the attack a test sets; shots follow the one numeric rule.
+// Base health 100 unless a test sets it, the attack a test sets; shots follow the one numeric rule.
 class FakeHeroService final : public Services::Abstraction::IHeroService
 {
 public:
@@ -94,9 +94,10 @@ public:
     {
         return Common::Numeric::RoundedProduct(attack, multipliers);
     }
-    std::int32_t BaseHealth() const override { return 100; }
+    std::int32_t BaseHealth() const override { return baseHealth; }
     std::int32_t BaseAttack() const override { return attack; }
 
+    std::int32_t baseHealth = 100;
     std::int32_t attack = 10;
     std::int32_t maxHealth = 100;
     Managements::Gameplay::IHero* registered = nullptr;

@@ -15,10 +15,12 @@
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MissionTemplates.h"
 #include "game/templates/MetaTemplates.h"
+#include "game/templates/PeripheryTemplates.h"
 #include "game/templates/SplashTemplates.h"
 #include "game/templates/TopBarTemplates.h"
 #include "game/templates/TutorialTemplates.h"
 #include "game/templates/UiTemplates.h"
+#include "game/ui/tools/UiTestOpener.h"
 
 #include <string>
 
@@ -46,6 +48,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::MenuTemplates::Register(scene.GetWorld());
     // The mission guidance's pooled arrow and path.
     Templates::MissionTemplates::Register(scene.GetWorld());
+    // The pair-dice, item upgrade and area menu screens, the resource movers and the developer tools.
+    Templates::PeripheryTemplates::Register(scene.GetWorld());
     // The tutorial overlay, kept across loads (it replaces the one an earlier first scene built), and its hole.
     Templates::TutorialTemplates::Register(scene.GetWorld());
     Templates::TutorialTemplates::AddTutorialUi(scene.GetWorld());
@@ -64,6 +68,8 @@ void MainSceneBuilder::Build(Engine::Scene& scene)
     Templates::BattleEndTemplates::AddWavesProgressBar(scene.GetWorld());
     // The pointer's taps on the menu's canvases (the gameplay scene brings its own).
     Templates::MenuTemplates::AddEventSystem(scene.GetWorld());
+    // The developer panel's key.
+    scene.GetWorld().CreateObject("UiTestOpener").AddComponent<UI::Tools::UiTestOpener>();
 }
 
 void MainSceneBuilder::Register(Engine::World& world)

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/templates/PeripheryTemplates.h"
 #include "game/templates/WidgetLayout.h"
 #include "game/ui/screen/topbar/HUD.h"
 #include "game/ui/screen/topbar/HUDItem.h"
@@ -160,6 +161,8 @@ UI::Screen::TopBar::HUD& TopBarTemplates::AddTopBar(SceneObject& parent)
 
     auto& hud = bar.AddComponent<UI::Screen::TopBar::HUD>();
     hud.SetParts({.setting = &setting, .dailyRewardButton = &daily, .coinHUD = &item});
+    // The resource movers fly to the bar's targets; the HUD initialises them.
+    PeripheryTemplates::AddResourceMovers(parent, hud);
     return hud;
 }
 

@@ -3,7 +3,9 @@
 //                               object at the 1080 x 1920 reference): the coin counter "CoinHUD" (icon,
 //                               amount, landing sparkle) at the top right, the settings button
 //                               "HUDSettingButton" left of it, the daily-reward button "DailyRewardButton"
-//                               left of that. Returns its HUD, which the holder initialises.
+//                               left of that, and the resource movers with their targets
+//                               (PeripheryTemplates::AddResourceMovers). Returns its HUD, which the holder
+//                               initialises.
 //   AddRewardEffect(parent, hud) adds the coin flight "HUDRewardEffect" under parent, flying to hud's coin
 //                               counter. Returns it; the holder initialises it and gives it its canvas.
 //   Register(world)             the pooled coin "HUDCoinItem" and the toast view "ToastPrefab".

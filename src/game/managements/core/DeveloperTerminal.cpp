@@ -10,6 +10,7 @@
 #include "game/managements/core/MainManager.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "game/ui/tools/UiTestOpener.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/terminal_system/core/TerminalTemplate.h"
@@ -50,6 +51,7 @@ void DeveloperTerminal::Awake()
     _terminal = std::make_unique<Voskari::TerminalDomain::Core::TerminalSystem>(this);
     _terminal->Register(ITerminal::OneArgMethod(this, &DeveloperTerminal::AddCoins), "coins");
     _terminal->Register(ITerminal::ZeroArgMethod(this, &DeveloperTerminal::PassStage), "passstage");
+    _terminal->Register(ITerminal::ZeroArgMethod(this, &DeveloperTerminal::ToggleUiTest), "uitest");
 }
 
 void DeveloperTerminal::OnDestroy()
@@ -92,6 +94,15 @@ void DeveloperTerminal::AddCoins(const std::string& amount)
 void DeveloperTerminal::PassStage()
 {
     Running<Services::Abstraction::IWaveService>("stage service").AddPassedStages();
+}
+
+void DeveloperTerminal::ToggleUiTest()
+{
+    auto* opener = Engine::FindObjectOfType<UI::Tools::UiTestOpener>();
+    if (opener == nullptr) {
+        throw std::runtime_error("there is no developer panel in this scene");
+    }
+    opener->Toggle();
 }
 
 } // namespace Managements::Core

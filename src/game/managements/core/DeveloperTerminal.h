@@ -6,6 +6,7 @@
 //   coins <amount>  adds that many coins (a whole number from 1 to 1000000), as the menu's hidden coin
 //                   button does
 //   passstage       marks the chosen stage passed (saved at once), as a stage card's hidden button does
+//   uitest          shows the developer test panel, or hides it while it is shown (as its key F2 does)
 // The commands reach the services of the container running at the moment they are typed (the static
 // provider of MainManager), so they keep working after a return to the menu; without that service they
 // answer an error line. Bad arguments answer an error line naming the argument.
@@ -47,6 +48,7 @@ protected:
 private:
     void AddCoins(const std::string& amount);
     void PassStage();
+    void ToggleUiTest();
 
     std::unique_ptr<Voskari::TerminalDomain::Core::TerminalSystem> _terminal;
 };

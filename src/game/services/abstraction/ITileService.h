@@ -54,6 +54,8 @@ public:
     virtual int GetItemStarsCount(ETileType type) const = 0;
     virtual int GetItemUpgradeCost(ETileType type) const = 0;
     virtual int GetNextUsedTarget(ETileType type) const = 0;
+    // Raises the item one star; false when it is not upgraded (then nothing may be paid for it).
+    virtual bool UpgradeItem(ETileType type) = 0;
     // The kept row's value; 0 without a row.
     virtual float GetItemValue(ETileType type) const = 0;
     virtual std::vector<BoardRow> GetAllTileItemsData() const = 0;

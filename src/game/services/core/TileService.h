@@ -45,6 +45,8 @@ public:
     int GetItemStarsCount(ETileType) const override { return 1; }
     int GetItemUpgradeCost(ETileType) const override { return 50; }
     int GetNextUsedTarget(ETileType) const override { return 10; }
+    // The items keep no stars of their own, so none is ever upgraded.
+    bool UpgradeItem(ETileType) override { return false; }
     float GetItemValue(ETileType type) const override;
     std::vector<BoardRow> GetAllTileItemsData() const override;
     std::optional<Data::TileItemDataItem> LoadActionTileData(std::int32_t index) const override;

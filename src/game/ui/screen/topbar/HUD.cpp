@@ -1,5 +1,6 @@
 #include "game/ui/screen/topbar/HUD.h"
 
+#include "game/ui/screen/hud/UIFXManager.h"
 #include "game/ui/screen/topbar/HUDItem.h"
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/ui_system/abstraction/ECanvasType.h"
@@ -35,6 +36,9 @@ void HUD::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider
     }
     if (HUDItem* coin = _coinHUD.Get()) {
         coin->Initialize(serviceProvider);
+    }
+    if (auto* movers = Owner().GetComponent<::UI::Screen::HUD::UIFXManager>()) {
+        movers->Initialize(serviceProvider);
     }
 }
 

@@ -2,7 +2,7 @@
 // and daily-reward buttons.
 //   Initialize  resolves the screen stack; the settings button shows "SettingScreen" and the daily button
 //               "DailyRewardScreen" (typed, on the screen canvas, the screen under it left as it is);
-//               initialises the coin counter.
+//               initialises the coin counter and the bar's resource movers (a UIFXManager on its object).
 // The parts are kept by Ref; a part that is missing or gone is skipped.
 #pragma once
 
