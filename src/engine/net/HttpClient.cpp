@@ -69,6 +69,8 @@ struct Exchange
     const std::atomic<bool>* cancel = nullptr;
     const std::atomic<bool>* cancelToken = nullptr;
     std::size_t maxBodyBytes = 0;
+    const std::function<bool(long, const std::vector<HttpHeader>&)>* onBodyStart = nullptr;
+    bool bodyStarted = false;
     HttpResponse response;
     bool sinkStopped = false;
     bool tooLarge = false;
@@ -99,6 +101,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     curl_easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
     const bool success = status >= 200 && status < 300;
     if (exchange.sink != nullptr && *exchange.sink && success) {
+        if (!exchange.bodyStarted) {
+            exchange.bodyStarted = true;
+            if (exchange.onBodyStart != nullptr && *exchange.onBodyStart &&
+                !(*exchange.onBodyStart)(status, exchange.response.headers)) {
+                exchange.sinkStopped = true;
+                return 0;
+            }
+        }
         if (!(*exchange.sink)(ByteSpan(reinterpret_cast<const std::uint8_t*>(data), length))) {
             exchange.sinkStopped = true;
             return 0; // curl stops with a write error
@@ -188,6 +198,7 @@ HttpResponse Perform(const HttpRequest& request, bool head, const BodySink* sink
     exchange.cancel = request.cancel;
     exchange.cancelToken = request.cancelToken.get();
     exchange.maxBodyBytes = request.maxBodyBytes;
+    exchange.onBodyStart = &request.onBodyStart;
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string noProxy = NoProxyList();
 

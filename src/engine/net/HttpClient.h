@@ -72,6 +72,9 @@ struct HttpRequest
     const std::atomic<bool>* cancel = nullptr;
     // The same, shared: safe for the Async forms, whose exchange may outlive the caller.
     std::shared_ptr<const std::atomic<bool>> cancelToken;
+    // With a sink: called once with the status and headers of a 2xx response before its first body chunk
+    // reaches the sink (never for an empty body); false stops the transfer (Cancelled).
+    std::function<bool(long status, const std::vector<HttpHeader>& headers)> onBodyStart;
 };
 
 struct HttpResponse
