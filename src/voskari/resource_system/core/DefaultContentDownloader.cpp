@@ -5,6 +5,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/task/ThreadPool.h"
+#include "engine/text/Excerpt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +28,8 @@ bool Refused(const std::string& bundleName)
     if (DefaultContentDownloader::IsSafeBundleName(bundleName)) {
         return false;
     }
-    Engine::Log::ErrorF("The bundle name \"{0}\" is not a plain file name; it is not downloaded",
-                        fmt::format("{0}", bundleName.substr(0, 64)));
+    Engine::Log::ErrorF("The bundle name {0} is not a plain file name; it is not downloaded",
+                        Engine::QuotedExcerpt(bundleName));
     return true;
 }
 
