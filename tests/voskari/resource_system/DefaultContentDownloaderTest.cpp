@@ -260,6 +260,45 @@ TEST_F(DownloaderTest, ABundleIsKeptOnlyWhenAllItsBytesAndItsChecksumAreThere)
     EXPECT_FALSE(std::filesystem::exists(_folder / "x.sh"));
 }
 
+TEST_F(DownloaderTest, ABundleOverTheSizeLimitIsRefusedWhetherTheHeadOrTheGetTellsItsLength)
+{
+    DownloadLimits limits;
+    limits.maxBundleBytes = 1000;
+    for (const std::string& name : {std::string("good"), std::string("getsized")}) {
+        SCOPED_TRACE(name);
+        Fresh();
+        auto downloader = Make(4, limits);
+        std::optional<bool> started;
+        downloader->ForceDownload(name, [&started](bool value) { started = value; });
+        ASSERT_TRUE(RunUntilEnded());
+        EXPECT_EQ(ended.back(), "failed:" + name);
+        EXPECT_EQ(started, name == "getsized") << "a HEAD length over the limit stops at once";
+        EXPECT_FALSE(std::filesystem::exists(downloader->BundleFile(name)));
+        EXPECT_LE(downloader->FindHandler(name)->CurrentPos(), 1000);
+    }
+}
+
+TEST_F(DownloaderTest, QueuedBundlesStartByThemselvesWithAutoDownloadOnceTheNetworkIsThere)
+{
+    auto downloader = Make(1);
+    EXPECT_FALSE(downloader->RequestContentAsync("good", 0, nullptr));
+    EXPECT_FALSE(downloader->RequestContentAsync("moved", 0, nullptr));
+    Engine::Net::Reachability::SetOverride(false);
+    downloader->Initialization(_server.Url("/b/"), true);
+    EXPECT_EQ(downloader->DownloadTableCount(), 1) << "added, not started";
+    downloader->RefreshContentsDownloadState();
+    _world.Step(3);
+    EXPECT_TRUE(_server.Received().empty());
+
+    Engine::Net::Reachability::SetOverride(true);
+    downloader->RefreshContentsDownloadState();
+    // One at a time: the second starts when the first completes.
+    ASSERT_TRUE(RunUntilEnded(2));
+    EXPECT_EQ(ended, (std::vector<std::string>{"complete:good", "complete:moved"}));
+    EXPECT_TRUE(downloader->DownloadList().empty());
+    EXPECT_EQ(downloader->DownloadTableCount(), 0);
+}
+
 TEST_F(DownloaderTest, ANameThatCouldLeaveTheFolderOrChangeTheAddressIsRefused)
 {
     auto downloader = Make();
