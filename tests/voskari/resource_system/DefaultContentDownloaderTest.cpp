@@ -299,6 +299,30 @@ TEST_F(DownloaderTest, QueuedBundlesStartByThemselvesWithAutoDownloadOnceTheNetw
     EXPECT_EQ(downloader->DownloadTableCount(), 0);
 }
 
+TEST(DownloadHandler, AContentRangeGivesItsFirstByteAndATotalThatHoldsIt)
+{
+    struct Case
+    {
+        const char* text;
+        std::int64_t first; // -1: refused
+        std::optional<std::int64_t> total;
+    };
+    const Case cases[] = {
+        {"bytes 100-199/200", 100, 200}, {"bytes 0-9/*", 0, std::nullopt}, {"bytes 5-9/3", 5, std::nullopt},
+        {"bytes -5-9/20", -1, std::nullopt}, {"bytes 5/20", -1, std::nullopt}, {"items 0-9/10", -1, std::nullopt},
+        {"bytes 5-9", -1, std::nullopt}, {"bytes 99999999999999999999-1/2", -1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto range = DownloadHandler::ParseContentRange(c.text);
+        ASSERT_EQ(range.has_value(), c.first >= 0);
+        if (range) {
+            EXPECT_EQ(range->first, c.first);
+            EXPECT_EQ(range->total, c.total);
+        }
+    }
+}
+
 TEST_F(DownloaderTest, ANameThatCouldLeaveTheFolderOrChangeTheAddressIsRefused)
 {
     auto downloader = Make();

@@ -25,35 +25,6 @@ std::string Describe(const Engine::Net::HttpResponse& response)
     return fmt::format("HTTP status {0}", response.status);
 }
 
-// "bytes <first>-<last>/<total>": the first byte and the total (nothing for "*").
-struct ContentRange
-{
-    std::int64_t first = -1;
-    std::optional<std::int64_t> total;
-};
-
-std::optional<ContentRange> ParseContentRange(const std::string& value)
-{
-    constexpr std::string_view unit = "bytes ";
-    if (value.rfind(unit, 0) != 0) {
-        return std::nullopt;
-    }
-    const char* at = value.data() + unit.size();
-    const char* end = value.data() + value.size();
-    ContentRange range;
-    auto [afterFirst, error] = std::from_chars(at, end, range.first);
-    const char* slash = std::find(afterFirst, end, '/');
-    if (error != std::errc() || slash == end) {
-        return std::nullopt;
-    }
-    std::int64_t total = 0;
-    if (auto [afterTotal, totalError] = std::from_chars(slash + 1, end, total);
-        totalError == std::errc() && afterTotal == end) {
-        range.total = total;
-    }
-    return range;
-}
-
 } // namespace
 
 // The bounded queue from the reader to the writer. Both sides wait on it, and both give up as soon as the
@@ -123,6 +94,31 @@ private:
     std::deque<DownloadPack> _packs;
     bool _finished = false;
 };
+
+std::optional<DownloadHandler::ContentRange> DownloadHandler::ParseContentRange(std::string_view value)
+{
+    constexpr std::string_view unit = "bytes ";
+    if (!value.starts_with(unit)) {
+        return std::nullopt;
+    }
+    const char* at = value.data() + unit.size();
+    const char* end = value.data() + value.size();
+    ContentRange range;
+    auto [afterFirst, error] = std::from_chars(at, end, range.first);
+    if (error != std::errc() || range.first < 0 || afterFirst == end || *afterFirst != '-') {
+        return std::nullopt;
+    }
+    const char* slash = std::find(afterFirst, end, '/');
+    if (slash == end) {
+        return std::nullopt;
+    }
+    std::int64_t total = 0;
+    if (auto [afterTotal, totalError] = std::from_chars(slash + 1, end, total);
+        totalError == std::errc() && afterTotal == end && total > range.first) {
+        range.total = total;
+    }
+    return range;
+}
 
 DownloadHandler::DownloadHandler(std::size_t bufferSize, DownloadLimits limits, DownloadFileFactory files)
     : _bufferSize(std::max<std::size_t>(bufferSize, 1)), _limits(limits), _files(std::move(files)),

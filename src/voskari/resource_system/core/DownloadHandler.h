@@ -37,6 +37,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -72,6 +73,16 @@ public:
     static constexpr std::size_t QUEUE_CAPACITY = 10;
     static constexpr std::size_t POOL_CAPACITY = 10;
     static constexpr std::size_t PREMADE_BUFFERS = 5;
+
+    // A Content-Range answer, "bytes <first>-<last>/<total>": the first byte and the total (nothing for
+    // "*" or a total that cannot hold the range).
+    struct ContentRange
+    {
+        std::int64_t first = -1;
+        std::optional<std::int64_t> total;
+    };
+    // Nothing for anything else; safe from any thread.
+    static std::optional<ContentRange> ParseContentRange(std::string_view value);
 
     using StartCallback = std::function<void(bool started)>;
     using EndCallback = std::function<void(DownloadHandler& handler)>;
