@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScriptedInput.h"
@@ -18,6 +19,16 @@ void InstallHeadlessInput(Engine::HeadlessBackend& backend, Engine::World& world
     // the centre of the named widget.
     Engine::ScriptedInput::Attach(backend, world);
     InstallTerminalCommand(backend.Script(), world);
+    InstallBackCommand(backend.Script(), world);
+}
+
+void InstallBackCommand(Engine::ScriptRunner& runner, Engine::World& world)
+{
+    runner.SetBackHandler([&world]() {
+        auto& input = world.Subsystem<Engine::InputState>();
+        input.SetKey(Engine::Key::Escape, true);
+        input.SetKey(Engine::Key::Escape, false);
+    });
 }
 
 void InstallTerminalCommand(Engine::ScriptRunner& runner, Engine::World& world)

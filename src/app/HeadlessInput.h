@@ -14,5 +14,7 @@ namespace App {
 void InstallHeadlessInput(Engine::HeadlessBackend& backend, Engine::World& world);
 // The script's "terminal ..." lines, for a runner of either backend.
 void InstallTerminalCommand(Engine::ScriptRunner& runner, Engine::World& world);
+// The script's "back": Escape goes down and up before the next frame, as a key tapped at the keyboard.
+void InstallBackCommand(Engine::ScriptRunner& runner, Engine::World& world);
 
 } // namespace App

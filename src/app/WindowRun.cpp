@@ -87,6 +87,7 @@ int RunScriptInWindow(Engine::WindowBackend& backend, Engine::World& world, cons
     runner.SetScreenshotHandler(
         [&backend](const std::filesystem::path& file) { return backend.SaveScreenshot(file); });
     InstallTerminalCommand(runner, world);
+    InstallBackCommand(runner, world);
     WindowScriptFrames frames(backend, world, options.frames, interrupted);
     if (Engine::Status ran = runner.Run(script, frames); !ran) {
         Engine::Log::ErrorF("The script failed: {0}", ran.ErrorMessage());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ struct HttpReply
     bool neverAnswer = false;
     // Sends Content-Length (the body's length; for HEAD too).
     bool contentLength = true;
+    // A pause after each piece.
+    std::chrono::milliseconds pieceDelay{0};
 };
 
 class LoopbackHttpServer
@@ -208,6 +211,11 @@ private:
         for (std::size_t at = 0; at < reply.body.size(); at += piece) {
             if (!SendAll(fd, reply.body.data() + at, std::min(piece, reply.body.size() - at)))
                 return;
+            if (reply.pieceDelay.count() > 0) {
+                for (auto waited = std::chrono::milliseconds(0); waited < reply.pieceDelay && !_stop;
+                     waited += std::chrono::milliseconds(1))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
     }
 

@@ -1,162 +1,35 @@
-// NewUISystem: the game's screen stack, one object behind IUIOperation, IScreenStack, IToast and
-// IAspectRatio.
+// NewUISystem: the screen stack the game registers (ScreenStack.h holds its rules).
 //
-// Loading: the constructor asks the UI resources (DefaultResourseLoader unless another is given) for
-// "UIMainConfig"; when it arrives, in a later frame, LoadComplete makes the dimming panel and the lock
-// panel, takes the objects tagged "MainCanvas" and "ScreenCanvas" (or makes them from the configured
-// canvas templates), makes the toast slots under the screen canvas, sets each canvas scaler's match (1 on
-// screens wider than 0.56 of their height, else 0) and only then counts as loaded. What is missing is
-// reported and worked around, so the stack always becomes loaded: a canvas that is neither tagged nor
-// configured is made bare (an overlay canvas with a scaler and a raycaster, the screen canvas sorted above
-// the main one), a missing panel or toast template leaves that piece out, and a missing configuration
-// gives a stack with no screens to show.
-//
-// Showing (ShowScreenItem, the typed form): a screen is made from its configuration entry the first time
-// its name is shown, under the canvas of that first show, initialised, and then kept by name (reused, with
-// its state, on every later show). Showing a name that is already stacked makes a second instance, flagged
-// IsDestroy. The dimming panel fades in for a screen that dims and is switched off at once for one that does
-// not; the previous-screen rule is applied to the top; then the screen is pushed, shown with its open clip
-// and reported to the UI event handler. The untyped ShowScreen waits for loading first (within the call when
-// the stack is already loaded); its failures are logged.
-//
-// Closing (CloseScreen): every stacked entry of that name is closed, topmost first; when a close leaves a
-// new top that its close callback did not replace, the panel follows that top and the top is shown again
-// (with its open clip only when asked and the closed screen did not dim).
-//
-// Toasts with no slot to show in are reported and skipped; a placed toast passes over slots whose instance
-// has no toast item and shows in the next one that has. The back request (ApplyBackButton) has no
-// caller in the game: SystemUpdate does nothing, so this stack has no back key. Main thread only.
+// What is its own: the untyped ShowScreen waits for loading first (within the call when the stack is
+// already loaded) and logs its failures; a name without a configuration entry is the not-found error
+// "<name> not found". The back request (ApplyBackButton) has no caller in the game: SystemUpdate does
+// nothing, so this stack has no back key.
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "engine/task/Task.h"
-#include "engine/task/TaskSource.h"
-#include "engine/ui/RectTransform.h"
-#include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
-#include "voskari/ui_system/abstraction/IAspectRatio.h"
-#include "voskari/ui_system/abstraction/IDependencyInjector.h"
-#include "voskari/ui_system/abstraction/IScreenStack.h"
-#include "voskari/ui_system/abstraction/IToast.h"
-#include "voskari/ui_system/abstraction/IToastItem.h"
-#include "voskari/ui_system/abstraction/IUIEventHandler.h"
-#include "voskari/ui_system/abstraction/IUIOperation.h"
-#include "voskari/ui_system/abstraction/IUIResources.h"
-#include "voskari/ui_system/core/ImageBlackPanel.h"
-#include "voskari/ui_system/data/UIMainConfig.h"
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include "voskari/ui_system/core/ScreenStack.h"
 
 namespace Voskari::UIDomain::Core {
 
-class NewUISystem final : public Abstraction::IUIOperation,
-                          public Abstraction::IScreenStack,
-                          public Abstraction::IToast,
-                          public Abstraction::IAspectRatio
+class NewUISystem final : public ScreenStack
 {
 public:
-    using IServiceProvider = DependencyInjection::Abstraction::IServiceProvider;
-    using IScreenStack::FindScreenInStack;
-    using IScreenStack::ShowScreen;
+    using ScreenStack::ShowScreen;
 
-    static constexpr float BASE_ASPECT = 0.5624049f;
-    static constexpr const char* BLACK_PANEL_NAME = "ScreensBlackScreen";
-    static constexpr const char* MAIN_CANVAS_TAG = "MainCanvas";
-    static constexpr const char* SCREEN_CANVAS_TAG = "ScreenCanvas";
+    using ScreenStack::ScreenStack;
 
-    // resources and dependencyInjector may be null (the defaults are used); so may eventHandler.
-    NewUISystem(Abstraction::IUIEventHandler* eventHandler, Abstraction::IUIResources* resources,
-                Abstraction::IDependencyInjector* dependencyInjector, IServiceProvider* serviceProvider);
-    ~NewUISystem() override;
-
-    bool IsLoaded() const { return _screenPool.has_value(); }
-    // Completes in a later frame once the configuration has been applied.
-    Engine::Task<void> WaitForLoading();
     // With two or more screens the top is asked to close; with one, it is told it is the last.
-    void ApplyBackButton();
-    bool BackLockState() const { return _backLockState; }
+    void ApplyBackButton() { RequestBack(); }
 
-    // The dimming panel, the lock panel and the canvases, for inspection (null before loading).
-    ImageBlackPanel* BlackPanel() const { return _screenBackPanel.Get(); }
-    Engine::SceneObject* LockPanel() const { return _lockPanel.Get(); }
-    Engine::RectTransform* MainCanvas() const { return _mainCanvasTransform.Get(); }
-    Engine::RectTransform* ScreenCanvas() const { return _screenCanvasTransform.Get(); }
-    std::size_t ToastSlotCount() const { return _toastPool.size(); }
-
-    // IScreenStack
-    Abstraction::IScreenItem* LastScreen() const override;
-    int OpenScreenCount() const override;
     void ShowScreen(const std::string& screenName, Abstraction::ECanvasType canvasType,
                     Abstraction::EPreviousScreenAct previousScreenAct, Action onClose = {}) override;
-    Abstraction::IScreenItem* ShowScreenItem(const std::string& screenName,
-                                             Abstraction::ECanvasType canvasType,
-                                             Abstraction::EPreviousScreenAct previousScreenAct,
-                                             Action onClose = {}) override;
-    void CloseScreen(const std::string& screenName, bool showOpenAnimation) override;
-    Engine::Transform* ShowBlackScreen() override;
-    void HideBlackScreen(Action hideBlackPanelDone) override;
-    void ClearScreens(bool isCloseLastScreen) override;
-    bool IsScreenInList(const std::string& targetName) const override;
-    Abstraction::IScreenItem* FindScreenItemInStack(const std::string& screenName) const override;
-    void SetBackLockState(bool state) override { _backLockState = state; }
-
-    // IToast
-    void ShowToast(const std::string& context, float lifeTime) override;
-    void ShowToast(const std::string& context, Abstraction::EToastPlace typeMessage, float lifeTime) override;
-
-    // IAspectRatio
-    float BaseAspect() const override { return BASE_ASPECT; }
-    float TopSideSafeAreaOffset() const override;
-    float CurrentAspect() const override;
-    void AdjustAspect(Engine::AspectRatioFitter& fitter) override;
-
-    // IUIOperation
-    void LockAllInputs(bool isLockBack) override;
-    void UnlockAllInputs(bool isUnlockBack) override;
-    void ChangeCanvasCamera(Engine::Camera* newCamera) override;
     void SystemUpdate() override {}
 
 private:
-    using ScreenRef = Engine::Ref<Abstraction::IScreenItem>;
-
-    void LoadComplete(std::optional<Data::UIMainConfig> config);
-    Engine::RectTransform* FindOrMakeCanvas(const char* tag, const std::string& templateName,
-                                            const char* missingMessage);
-    Abstraction::IScreenItem* CreateScreen(const std::string& screenName, Engine::Transform* parent);
-    void SetPreviousScreenState(Abstraction::EPreviousScreenAct act, Abstraction::IScreenItem& newScreen,
-                                float delay);
-    // The live stacked screens, bottom first (entries whose object was destroyed are dropped).
-    void DropDeadEntries();
-    Abstraction::IToastItem* ToastSlot(std::size_t index, const char* form);
-    Engine::Task<void> LoadedTask();
-    static Engine::Task<void> ShowWhenLoaded(std::weak_ptr<NewUISystem*> self, std::string screenName,
+    static Engine::Task<void> ShowWhenLoaded(std::weak_ptr<ScreenStack*> self, std::string screenName,
                                              Abstraction::ECanvasType canvasType,
                                              Abstraction::EPreviousScreenAct previousScreenAct,
                                              Action onClose);
-
-    Abstraction::IUIEventHandler* _uiEventHandler;
-    Abstraction::IDependencyInjector* _dependencyInjector;
-    std::unique_ptr<Abstraction::IUIResources> _defaultResources;
-    std::unique_ptr<Abstraction::IDependencyInjector> _defaultInjector;
-    std::optional<std::unordered_map<std::string, ScreenRef>> _screenPool;
-    std::vector<Data::UIScreenItemData> _screenItems;
-    std::vector<ScreenRef> _screenStack;
-    Engine::Ref<ImageBlackPanel> _screenBackPanel;
-    Engine::Ref<Engine::SceneObject> _lockPanel;
-    Engine::Ref<Engine::RectTransform> _screenCanvasTransform;
-    Engine::Ref<Engine::RectTransform> _mainCanvasTransform;
-    Engine::Ref<Engine::RectTransform> _mainCanvasParent;
-    Engine::Ref<Engine::RectTransform> _screenCanvasParent;
-    bool _backLockState = false;
-    std::vector<Engine::Ref<Abstraction::IToastItem>> _toastPool;
-    int _positionIndex = 0;
-    std::vector<Engine::TaskSource<void>> _waiting;
-    // Callbacks and waits that may outlive the stack check it through this token.
-    std::shared_ptr<NewUISystem*> _self;
 
     MORVESSA_CONSTRUCT(Abstraction::IUIEventHandler, Abstraction::IUIResources,
                        Abstraction::IDependencyInjector, IServiceProvider);

@@ -100,6 +100,35 @@ TEST_F(HttpClientTest, GetStreamsTheBodyInChunksWithRequestHeaders)
     EXPECT_FALSE(unsized.contentLength.has_value());
 }
 
+TEST_F(HttpClientTest, TheBodyStartSeesTheFinalStatusAndHeadersOnceAndMayStopTheTransfer)
+{
+    HttpRequest request{server.Url("/moved")};
+    std::vector<std::string> starts;
+    std::size_t bytesAtStart = 1;
+    std::size_t received = 0;
+    request.onBodyStart = [&](long status, const std::vector<HttpHeader>& headers) {
+        starts.push_back(std::to_string(status) + " " + (headers.empty() ? "" : headers.back().name));
+        bytesAtStart = received;
+        return true;
+    };
+    const HttpResponse response = HttpClient::Get(request, [&](Engine::ByteSpan chunk) {
+        received += chunk.size();
+        return true;
+    });
+    EXPECT_TRUE(response.Ok());
+    EXPECT_EQ(starts, std::vector<std::string>{"200 X-Range-Seen"}) << "after the redirect, before any byte";
+    EXPECT_EQ(bytesAtStart, 0u);
+
+    request.onBodyStart = [](long, const std::vector<HttpHeader>&) { return false; };
+    received = 0;
+    const HttpResponse stopped = HttpClient::Get(request, [&](Engine::ByteSpan chunk) {
+        received += chunk.size();
+        return true;
+    });
+    EXPECT_EQ(stopped.error, TransportError::Cancelled);
+    EXPECT_EQ(received, 0u);
+}
+
 TEST_F(HttpClientTest, NotFoundIsACompletedExchangeAndSkipsTheSink)
 {
     bool sinkCalled = false;

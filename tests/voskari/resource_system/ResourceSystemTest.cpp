@@ -3,8 +3,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/device/DataFolder.h"
+#include "engine/net/Reachability.h"
+#include "engine/prefs/Preferences.h"
 #include "support/CoreTestWorld.h"
+#include "support/NetLoopbackHttpServer.h"
 #include "support/UtilTempFolder.h"
+#include "voskari/resource_system/core/DefaultContentDownloader.h"
 #include "voskari/resource_system/data/ColorCollection.h"
 #include "voskari/resource_system/data/DataCollection.h"
 #include "voskari/resource_system/data/MaterialCollectionByName.h"
@@ -15,7 +20,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 #include <variant>
+#include <zlib.h>
 
 namespace ResourceTests {
 
@@ -542,6 +549,74 @@ TEST_F(ResourceSystemTest, TheConfigDataOfAFinishedAssetRequest)
     SceneLoad otherKind;
     EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(&otherKind), nullptr);
     EXPECT_EQ(ResourceSystemExtensions::GetOperationConfigData<LevelConfig>(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A bundle that is not on the device comes through the downloader from a loopback server, and every
+// request that will complete keeps the loading count up until it does: the count neither waits for
+// ever nor runs below zero.
+TEST_F(ResourceSystemTest, ARemoteBundleIsDownloadedLoadedAndCountedUntilItArrives)
+{
+    const std::string remote = R"({"name": "remote", "assets": {"Assets/Bundles/Far.json": {"_levelCount": 7}}})";
+    TestSupport::LoopbackHttpServer server([&remote](const TestSupport::HttpReceived&) {
+        TestSupport::HttpReply reply;
+        reply.body = remote;
+        return reply;
+    });
+    TestSupport::TempFolder data;
+    Engine::DataFolder::SetPath(data.Path());
+    ASSERT_TRUE(Engine::Preferences::Shared().Open(data / "preferences.json").Ok());
+    Engine::Net::Reachability::SetOverride(true);
+
+    WriteStandardAssets();
+    Write("config/ResourceData.json", R"({"_androidMainServerAddress": ")" + server.Url("/bundles/") + R"("})");
+    Write("StreamingAssets/android/Android",
+          R"({"name": "Android", "assets": {"AssetBundleManifest": {"bundles": ["extra", "remote"]}}})");
+    Write("StreamingAssets/android/extra", R"({"name": "extra", "assets": {"Near.json": {"_levelCount": 1}}})");
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(remote.data()),
+                            static_cast<uInt>(remote.size()));
+    Write("StreamingAssets/android/remote.manifest", "ManifestFileVersion: 0\nCRC: " + std::to_string(crc) + "\n");
+    {
+        Voskari::ResourceDomain::Core::DefaultContentDownloader downloader;
+        ResourceSystem system(nullptr, &downloader, &_config);
+        _world.Step(2);
+        ASSERT_TRUE(system.IsLoad());
+
+        std::optional<std::string> answered;
+        system.LoadBundleAsync("remote", [&answered](std::optional<std::string> name) { answered = name; });
+        EXPECT_TRUE(system.IsLoad()) << "only queued: nothing will complete for it";
+        std::optional<bool> countedAfterDownload;
+        downloader.RegisterForCallbacks([&](const std::string&) { countedAfterDownload = !system.IsLoad(); },
+                                        nullptr);
+        std::vector<std::string> arrived;
+        system.AddOnContentDownloadComplete([&arrived](const std::string& name) { arrived.push_back(name); });
+        system.ForceStartDownload("remote", nullptr);
+
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (arrived.empty() && std::chrono::steady_clock::now() < until) {
+            _world.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(arrived, std::vector<std::string>{"remote"});
+        EXPECT_EQ(countedAfterDownload, true) << "the load asked again after the download is counted";
+        EXPECT_TRUE(system.IsLoad());
+        EXPECT_TRUE(system.IsBundleLoaded("remote"));
+        EXPECT_TRUE(system.IsBundleDownloaded("remote"));
+        std::shared_ptr<LevelConfig> far = system.GetContent<LevelConfig>("Far.json");
+        ASSERT_NE(far, nullptr);
+        EXPECT_EQ(far->_levelCount, 7);
+
+        system.LoadBundleAsync("extra", nullptr);
+        EXPECT_FALSE(system.IsLoad()) << "a local load after it is waited for";
+        _world.Step(2);
+        EXPECT_TRUE(system.IsLoad());
+    }
+    Engine::Net::Reachability::SetOverride(std::nullopt);
+    Engine::Preferences::Shared().Close();
+    Engine::DataFolder::SetPath({});
 }
 
 } // namespace

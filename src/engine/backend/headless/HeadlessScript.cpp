@@ -197,6 +197,11 @@ Result<HeadlessScript> HeadlessScript::Parse(std::string_view text)
             }
             command.kind = ScriptCommand::Kind::Terminal;
             command.widget = std::move(commandLine);
+        } else if (verb == "back") {
+            if (words.size() != 1) {
+                return fail("back takes nothing");
+            }
+            command.kind = ScriptCommand::Kind::Back;
         } else if (verb == "quit") {
             if (words.size() != 1) {
                 return fail("quit takes nothing");

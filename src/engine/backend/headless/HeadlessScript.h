@@ -13,6 +13,7 @@
 //                        ".png", relative to the working folder); a run without a window skips it
 //     terminal coins 50  type the rest of the line into the developer terminal and run it (opening the
 //                        terminal when needed); the run fails when the game has no terminal
+//     back               press the back key (Escape) once; the next frame sees it go down
 //     quit               end the run here
 //
 // Parse reports the first bad line as "line N: ..." and yields nothing else; a message quotes at most a
@@ -44,6 +45,7 @@ struct ScriptCommand
         Wait,
         Screenshot,
         Terminal,
+        Back,
         Quit,
     };
 

@@ -87,6 +87,14 @@ Status ScriptRunner::Run(const HeadlessScript& script, Frames& frames)
                 return Status::Fail(fmt::format("line {0}: {1}", command.line, ran.ErrorMessage()));
             }
             break;
+        case ScriptCommand::Kind::Back:
+            if (_back) {
+                _back();
+            } else {
+                Log::WarningF("Script line {0}: the back key is ignored: no input handler is installed",
+                              command.line);
+            }
+            break;
         case ScriptCommand::Kind::Quit:
             return Status::Success();
         }

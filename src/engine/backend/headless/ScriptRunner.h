@@ -5,7 +5,8 @@
 // handler (a screen point in pixels of the 1080x1920 portrait screen), a press handler (a widget by name,
 // answering false when there is no such widget), a world-tap handler, a ready handler (whether the widget
 // or object of that name is active and interactable now, for "wait") and a screenshot handler (writes the
-// picture of the last frame, failing with the reason). Without a handler a tap is logged and ignored, a
+// picture of the last frame, failing with the reason) and a back handler (presses the back key). Without a
+// handler a tap is logged and ignored, a
 // screenshot is logged and skipped (a run without a picture: the rest of the script still runs as it would
 // in a window), and a press or a wait fails the script.
 //
@@ -55,6 +56,8 @@ public:
     void SetReadyHandler(ReadyHandler handler) { _ready = std::move(handler); }
     void SetScreenshotHandler(ScreenshotHandler handler) { _screenshot = std::move(handler); }
     void SetTerminalHandler(TerminalHandler handler) { _terminal = std::move(handler); }
+    // Presses the back key once, so that the next frame's input sees it go down.
+    void SetBackHandler(std::function<void()> handler) { _back = std::move(handler); }
 
     // Runs the commands in order over frames; fails (naming the line) at the first press that finds no
     // widget, at a wait whose widget does not get ready in time (or when the run quits first) and at a
@@ -72,6 +75,7 @@ private:
     ReadyHandler _ready;
     ScreenshotHandler _screenshot;
     TerminalHandler _terminal;
+    std::function<void()> _back;
     int _cutAtLine = 0;
 };
 

@@ -621,8 +621,17 @@ void ResourceSystem::LoadBundleItem(const std::string& name, Data::BundleItem& i
     if (_downloadContent == nullptr) {
         return;
     }
+    RequestRemote(name, item.CRC(), std::move(onDone));
+}
+
+void ResourceSystem::RequestRemote(const std::string& name, std::uint32_t crc, NameCallback onDone)
+{
+    // Counted before asking, so a load that completes within the call is counted too; a request that was
+    // only queued will not complete and is not counted.
+    std::weak_ptr<ResourceSystem*> self = _self;
+    RaiseCounter();
     const bool accepted = _downloadContent->RequestContentAsync(
-        name, item.CRC(),
+        name, crc,
         [self, onDone = std::move(onDone)](std::unique_ptr<Data::ContentBundle> bundle,
                                            const std::string& bundleName) {
             auto alive = self.lock();
@@ -634,8 +643,8 @@ void ResourceSystem::LoadBundleItem(const std::string& name, Data::BundleItem& i
                 onDone(bundleName);
             }
         });
-    if (accepted) {
-        RaiseCounter();
+    if (!accepted) {
+        LowerCounter();
     }
 }
 
@@ -665,12 +674,10 @@ void ResourceSystem::OnRemoteBundleLoadDone(std::unique_ptr<Data::ContentBundle>
     Engine::Log::Info(bundleName);
     auto found = _bundlesTable.find(bundleName);
     if (bundle != nullptr && found != _bundlesTable.end()) {
-        if (found->second->IsBundleLoad()) {
-            _onContentDownloadComplete.Raise(bundleName);
-            return;
+        if (!found->second->IsBundleLoad()) {
+            found->second->SetBundle(std::move(bundle));
+            AddBundleAssets(*found->second);
         }
-        found->second->SetBundle(std::move(bundle));
-        AddBundleAssets(*found->second);
         _onContentDownloadComplete.Raise(bundleName);
     } else {
         RemoveBundle(bundleName);
@@ -685,14 +692,7 @@ void ResourceSystem::DownloadComplete(const std::string& bundleName)
     if (found == _bundlesTable.end() || _downloadContent == nullptr) {
         return;
     }
-    std::weak_ptr<ResourceSystem*> self = _self;
-    _downloadContent->RequestContentAsync(
-        bundleName, found->second->CRC(),
-        [self](std::unique_ptr<Data::ContentBundle> bundle, const std::string& name) {
-            if (auto alive = self.lock()) {
-                (*alive)->OnRemoteBundleLoadDone(std::move(bundle), name);
-            }
-        });
+    RequestRemote(bundleName, found->second->CRC(), nullptr);
 }
 
 void ResourceSystem::DownloadStop(const std::string& bundleName)

@@ -15,8 +15,10 @@
 //     reported and leaves the tables empty; a name listed twice in one table is reported and the first
 //     entry kept; a persistent sprite the sprite library does not know is reported and left out.
 //
-// Loading state: a counter of pending loads ("ResourceData" and bundle loads); WaitForLoading completes in
-// a later frame once it has come down to 0 (at once, one frame later, when it already is). Main thread
+// Loading state: a counter of pending loads ("ResourceData", bundle loads, and every request to the
+// downloader that will complete: a stored bundle's load, also the one asked again after its download);
+// each completion lowers it once. WaitForLoading completes in a later frame once it has come down to 0
+// (at once, one frame later, when it already is). Main thread
 // only, except the two download events, whose handler lists are locked.
 #pragma once
 
@@ -125,6 +127,7 @@ private:
     void OnPersistDataLoad(std::optional<Data::ResourceData> asset);
     void IndexResourceData(const Data::ResourceData& asset);
     void LoadBundleItem(const std::string& name, Data::BundleItem& item, NameCallback onDone);
+    void RequestRemote(const std::string& name, std::uint32_t crc, NameCallback onDone);
     void OnLocalBundleLoadDone(std::unique_ptr<Data::ContentBundle> bundle);
     void OnRemoteBundleLoadDone(std::unique_ptr<Data::ContentBundle> bundle, const std::string& bundleName);
     void AddBundleAssets(Data::BundleItem& item);

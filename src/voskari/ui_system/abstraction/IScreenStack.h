@@ -3,8 +3,8 @@
 //
 // The typed show, ShowScreen<T>, shows at once and returns the screen as a T: it throws NotFoundException
 // ("<name> not found") for a name the screen configuration does not list, and std::bad_cast when the
-// screen is not a T (after it has been shown). The untyped show waits for the screen configuration first,
-// then shows; its failures go to the log. FindScreenInStack<T> gives the lowest stacked screen of that name.
+// screen is not a T (after it has been shown). The untyped show of the game's stack waits for the screen
+// configuration first, then shows; its failures go to the log (the framework's stack says its own rule). FindScreenInStack<T> gives the lowest stacked screen of that name.
 // Main thread only.
 #pragma once
 

@@ -150,6 +150,20 @@ TEST(HeadlessBackend, TerminalLinesGoToTheTerminalHandlerWhichMayFailTheScript)
     EXPECT_THAT(typed, ::testing::ElementsAre("coins 50", "fps"));
 }
 
+TEST(HeadlessBackend, BackPressesTheBackKeyBetweenTheFramesAroundIt)
+{
+    Testing::CoreTestWorld test;
+    EXPECT_FALSE(HeadlessScript::Parse("back now\n").Ok());
+    auto script = HeadlessScript::Parse("step 2\nback\nstep 1\n");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    EXPECT_TRUE(test.Backend().RunScript(*script).Ok()); // without a handler the key is ignored
+    std::vector<std::int64_t> pressedAt;
+    test.Backend().Script().SetBackHandler(
+        [&pressedAt, &test]() { pressedAt.push_back(test.Backend().FramesRun()); });
+    ASSERT_TRUE(test.Backend().RunScript(*script).Ok());
+    EXPECT_THAT(pressedAt, ::testing::ElementsAre(test.Backend().FramesRun() - 1));
+}
+
 TEST(HeadlessBackend, WithoutHandlersTapsAreIgnoredAndPressesFail)
 {
     Testing::CoreTestWorld test;
