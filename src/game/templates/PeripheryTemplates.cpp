@@ -48,7 +48,6 @@ constexpr float OPEN_CLIP_LENGTH = 0.25f;
 constexpr float CLOSE_CLIP_LENGTH = 0.15f;
 constexpr int STAR_SLOTS = 5;
 const Color GOLD{0.96f, 0.77f, 0.26f, 1.0f};
-const Color SOFT_WHITE{0.85f, 0.87f, 0.92f, 1.0f};
 
 Engine::Label& Text(SceneObject& parent, std::string name, std::string text, Vector2 position, Vector2 size,
                     float fontSize, Color colour = Color::White(),
