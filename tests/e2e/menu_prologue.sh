@@ -21,3 +21,26 @@ menu_prologue() {
     echo "wait PlayButton 1000"
     echo "press PlayButton"
 }
+
+# win_and_buy_script: a later launch's whole script that wins stage 1 (rolling and taking the first card), goes
+# back to the menu with Continue and buys the weapon's first level from the upgrade page, then quits.
+win_and_buy_script() {
+    menu_prologue
+    echo "step 60"
+    for _ in $(seq 16); do
+        echo "trypress RollButton"
+        echo "step 150"
+        echo "trypress PerkCard1"
+    done
+    echo "wait ContinueButton 1000"
+    echo "press ContinueButton"
+    echo "wait PlayButton 1000"
+    echo "step 100"
+    echo "press UpgradeHeroButton"
+    echo "wait UpgradeItem_weapon 200"
+    echo "press UpgradeItem_weapon"
+    echo "wait UpgradeActionButton 200"
+    echo "press UpgradeActionButton"
+    echo "step 30"
+    echo "quit"
+}

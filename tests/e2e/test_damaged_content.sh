@@ -23,26 +23,7 @@ stage_of() { grep -ao '"_stage":[0-9]*' "$1/0_Storage/WDM.bin" | sed 's/.*://'; 
 weapon_of() { grep -ao '"weapon","Level":[0-9]*' "$1/0_Storage/HeroUpgrade.bin" | sed 's/.*://'; }
 
 # The save: stage 1 won, the weapon's first level bought.
-{
-    menu_prologue
-    echo "step 60"
-    for _ in $(seq 16); do
-        echo "trypress RollButton"
-        echo "step 150"
-        echo "trypress PerkCard1"
-    done
-    echo "wait ContinueButton 1000"
-    echo "press ContinueButton"
-    echo "wait PlayButton 1000"
-    echo "step 100"
-    echo "press UpgradeHeroButton"
-    echo "wait UpgradeItem_weapon 200"
-    echo "press UpgradeItem_weapon"
-    echo "wait UpgradeActionButton 200"
-    echo "press UpgradeActionButton"
-    echo "step 30"
-    echo "quit"
-} >"$data/save.script"
+win_and_buy_script >"$data/save.script"
 "$exe" --headless --seed 3 --stage 1 --script "$data/save.script" --data-dir "$data/base" >"$data/base.out" 2>&1 ||
     { echo "FAIL: the save could not be made"; tail -n 30 "$data/base.out"; exit 1; }
 coins=$(coins_of "$data/base")

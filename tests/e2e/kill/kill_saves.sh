@@ -19,26 +19,7 @@ rm -rf "$data"
 mkdir -p "$data"
 tables="$(dirname "$0")/../../../assets/tables"
 
-{
-    menu_prologue
-    echo "step 60"
-    for _ in $(seq 16); do
-        echo "trypress RollButton"
-        echo "step 150"
-        echo "trypress PerkCard1"
-    done
-    echo "wait ContinueButton 1000"
-    echo "press ContinueButton"
-    echo "wait PlayButton 1000"
-    echo "step 100"
-    echo "press UpgradeHeroButton"
-    echo "wait UpgradeItem_weapon 200"
-    echo "press UpgradeItem_weapon"
-    echo "wait UpgradeActionButton 200"
-    echo "press UpgradeActionButton"
-    echo "step 30"
-    echo "quit"
-} >"$data/play.script"
+win_and_buy_script >"$data/play.script"
 {
     echo "wait PlayButton 1000"
     echo "quit"
