@@ -195,6 +195,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
     from.erase(found);
 
     _parent = parent;
+    ++_parentChanges;
     _owner._world.NoteLayoutChange();
     Scene* scene = parent != nullptr ? parent->_owner._scene : _owner._scene;
     _owner.MoveToScene(*scene);

@@ -19,6 +19,7 @@
 #include "engine/scene/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,8 @@ public:
 
     // Null for a root object.
     Transform* Parent() const { return _parent; }
+    // How many times the parent changed: a layout group takes a child that left it and came back as new.
+    std::uint32_t ParentChanges() const { return _parentChanges; }
     void SetParent(Transform* parent, bool keepWorldPose = true);
     Transform& Root();
     // True for this transform itself and for any transform below ancestor.
@@ -112,6 +115,7 @@ private:
 
     SceneObject& _owner;
     Transform* _parent = nullptr;
+    std::uint32_t _parentChanges = 0;
     std::vector<std::unique_ptr<SceneObject>> _children;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

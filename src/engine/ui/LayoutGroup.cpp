@@ -159,6 +159,7 @@ std::size_t LayoutGroup::Signature(const std::vector<RectTransform*>& children) 
         (_expandWidth ? 64u : 0u) | (_expandHeight ? 128u : 0u));
     for (const RectTransform* child : children) {
         mix(std::hash<const void*>()(child));
+        mix(child->Owner().GetTransform().ParentChanges());
         const Vector2 preferred = PreferredSizeOf(*child);
         const Vector2 current = child->Size();
         const Vector2 pivot = child->Pivot();

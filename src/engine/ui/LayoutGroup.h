@@ -11,7 +11,8 @@
 // layout are left alone.
 //
 // A group re-places its children only when something it lays out by has changed (its size and settings,
-// which children take part, their sizes): canvas updates check whenever some layout input changed (see
+// which children take part - a child that left and came back counts as new, so views a pool hands back in
+// the same order are placed again - and their sizes): canvas updates check whenever some layout input changed (see
 // Canvas), so a child that a tween moves inside a group is not pulled back while nothing else changes.
 // LayoutPass's ForceRebuild re-places regardless.
 #pragma once

@@ -392,6 +392,17 @@ TEST(LayoutUpdateTest, ASettledCanvasIsNotLaidOutAgain)
     world.Step(3);
     EXPECT_EQ(world.GetWorld().LayoutVersion(), version);
     ExpectNear(Vector2(scene.plain->GetTransform().LocalPosition()), Vector2(123, 45));
+
+    // A child that leaves the group and comes back in the same order and size (a pool handing back the view
+    // it just took) is placed again, not left where it was while away.
+    Transform& column = scene.column->GetTransform();
+    const std::size_t index = scene.plain->GetTransform().SiblingIndex();
+    scene.plain->GetTransform().SetParent(nullptr, false);
+    scene.plain->GetTransform().SetLocalPosition(Vector3(-500, -500, 0));
+    scene.plain->GetTransform().SetParent(&column, false);
+    scene.plain->GetTransform().SetSiblingIndex(index);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GT(scene.plain->GetTransform().LocalPosition().x, -400.0f);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/common/extensions/EventExtension.h"
@@ -200,12 +199,6 @@ void AreaItemUI::PopulateRewards()
                 }
             }
         }
-    }
-    // The row is laid out again at once: the pool may hand back the very views the row just gave up, in the
-    // same order and size, and its layout group would take that for an unchanged row and leave them where
-    // the pool put them, off the card.
-    if (auto* rect = listObject->GetComponent<Engine::RectTransform>()) {
-        Engine::LayoutPass::ForceRebuild(*rect);
     }
 }
 
