@@ -11,6 +11,10 @@ class IGameAnalyticService
 public:
     virtual ~IGameAnalyticService() = default;
 
+    // The service used where none was given (see Voskari::DependencyInjection::OptionalService): it sends
+    // nothing and says once in the log that analytics are missing.
+    static IGameAnalyticService& Null();
+
     virtual void CustomEvent(std::string_view dimension1) = 0;
     virtual void CustomEvent(std::string_view dimension1, std::string_view dimension2) = 0;
     virtual void CustomEvent(std::string_view dimension1, std::string_view dimension2,

@@ -11,6 +11,11 @@ class ISettingService
 public:
     virtual ~ISettingService() = default;
 
+    // The settings used where none were given (see Voskari::DependencyInjection::OptionalService): all three
+    // switches read off (so nothing plays or vibrates), writes are dropped, and it says once in the log that
+    // the settings are missing.
+    static ISettingService& Null();
+
     virtual bool IsMusicOn() const = 0;
     virtual bool IsSfxOn() const = 0;
     virtual bool IsVibrateOn() const = 0;

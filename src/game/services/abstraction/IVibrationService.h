@@ -13,6 +13,10 @@ class IVibrationService
 public:
     virtual ~IVibrationService() = default;
 
+    // The service used where none was given (see Voskari::DependencyInjection::OptionalService): switched
+    // off, no vibrator, never vibrates, and says once in the log that it is missing.
+    static IVibrationService& Null();
+
     virtual bool VibrationEnableState() const = 0;
     virtual void PlayVibrate() = 0;
     virtual void Cancel() = 0;

@@ -25,6 +25,10 @@ class IAudioEffect
 public:
     virtual ~IAudioEffect() = default;
 
+    // The effects used where none were given (see Voskari::DependencyInjection::OptionalService): they play
+    // nothing, return null, and say once in the log that sound effects are missing.
+    static IAudioEffect& Null();
+
     virtual Engine::AudioSource* PlaySound(const std::vector<EGameplayAudio>& audioEffects) = 0;
     virtual Engine::AudioSource* PlaySound(const std::vector<EUIAudio>& audioEffects) = 0;
     // The hit sound whose EEnemyAudio name equals enemyId; the first enemy sound when none does.

@@ -18,6 +18,11 @@ class ILocalization
 public:
     virtual ~ILocalization() = default;
 
+    // The texts used where none were given (see Voskari::DependencyInjection::OptionalService): a key gives
+    // itself, the language is English and cannot change, and it says once in the log that the texts are
+    // missing.
+    static ILocalization& Null();
+
     virtual std::string GetText(const std::string& key) = 0;
     virtual void ChangeLanguage(Common::Enums::ELanguage newLanguage) = 0;
     virtual Common::Enums::ELanguage CurrentLanguage() const = 0;

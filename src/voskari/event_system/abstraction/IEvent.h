@@ -50,6 +50,10 @@ public:
 
     virtual ~IEvent() = default;
 
+    // The bus used where none was given (see DependencyInjection::OptionalService): it keeps no handler,
+    // delivers nothing, and says once in the log that the bus is missing.
+    static IEvent& Null();
+
     template <class... Args>
     void ListenToEvent(int messageId, Engine::Delegate<void(Args...)> callEvent)
     {

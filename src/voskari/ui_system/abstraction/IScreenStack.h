@@ -25,6 +25,10 @@ public:
 
     virtual ~IScreenStack() = default;
 
+    // The stack used where none was given (see DependencyInjection::OptionalService): it shows nothing,
+    // finds nothing, is always empty, and says once in the log that the stack is missing.
+    static IScreenStack& Null();
+
     // The top screen, or null when the stack is empty.
     virtual IScreenItem* LastScreen() const = 0;
     virtual int OpenScreenCount() const = 0;

@@ -13,6 +13,10 @@ class IToast
 public:
     virtual ~IToast() = default;
 
+    // The toasts used where none were given (see DependencyInjection::OptionalService): they show nothing
+    // and say once in the log that they are missing.
+    static IToast& Null();
+
     virtual void ShowToast(const std::string& context, float lifeTime) = 0;
     virtual void ShowToast(const std::string& context, EToastPlace typeMessage, float lifeTime) = 0;
 

@@ -13,6 +13,10 @@ class IUIEventHandler
 public:
     virtual ~IUIEventHandler() = default;
 
+    // The handler used where none was given (see DependencyInjection::OptionalService): it ignores every
+    // change (a toast it is told of stays up) and says once in the log that it is missing.
+    static IUIEventHandler& Null();
+
     // A toast went up and should go down again after showTimeLength scaled seconds.
     virtual void OnToastRises(float showTimeLength, IToastItem& toast) = 0;
     virtual void OnCloseLastScreen() = 0;
