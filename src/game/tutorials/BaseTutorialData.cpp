@@ -118,9 +118,7 @@ void BaseTutorialData::StopListening(EEventType id)
     }
     std::function<void(IEvent&)> remove = std::move(found->second);
     _listening.erase(found);
-    if (Event != nullptr) {
-        remove(*Event);
-    }
+    remove(*Event);
 }
 
 void BaseTutorialData::StopAllListening()

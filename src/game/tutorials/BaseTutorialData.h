@@ -19,6 +19,7 @@
 #include "game/common/extensions/EventExtension.h"
 #include "game/tutorials/TutorialDataCollection.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <functional>
 #include <map>
@@ -80,9 +81,6 @@ protected:
     template <EEventType Id, auto Method, class Self>
     void Listen(Self* self)
     {
-        if (Event == nullptr) {
-            return;
-        }
         Common::Extensions::EventExtension::RemoveEventListener<Id, Method>(*Event, self);
         Common::Extensions::EventExtension::ListenToEvent<Id, Method>(*Event, self);
         _listening[Id] = [self](IEvent& bus) {
@@ -100,7 +98,7 @@ protected:
 
     IServiceProvider* ServiceProvider = nullptr;
     Services::Abstraction::ITutorialService* TutorialService = nullptr;
-    IEvent* Event = nullptr;
+    Voskari::DependencyInjection::OptionalService<IEvent> Event;
     Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> TaskRunner;
     Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask> UpdateTask;
     Services::Abstraction::ILevelService* LevelService = nullptr;

@@ -29,9 +29,7 @@ void ClickOnTileTutorial::StartTutorial(std::string /*levelName*/)
 
 void ClickOnTileTutorial::OnDiceThrowed()
 {
-    if (Event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnHighlightTutorialStarted>(*Event, true);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnHighlightTutorialStarted>(*Event, true);
     StopListening(EEventType::OnDiceThrowed);
     Listen<EEventType::OmResetRollButton, &ClickOnTileTutorial::OnLanded>(this);
     Listen<EEventType::OnShowHighlight, &ClickOnTileTutorial::OnShowHighlight>(this);
@@ -116,9 +114,7 @@ void ClickOnTileTutorial::SetDiceClickable(bool clickable)
 
 void ClickOnTileTutorial::OnTutorialEnd()
 {
-    if (Event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnHighlightTutorialStarted>(*Event, false);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnHighlightTutorialStarted>(*Event, false);
     SetDiceClickable(true);
     if (TutorialService != nullptr) {
         TutorialService->HideTutorial();

@@ -36,15 +36,13 @@ void RollButtonTutorial::Initialize(IServiceProvider* serviceProvider, RollReady
         SetEnabled(false);
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &RollButtonTutorial::ResetHint>(
-            *_event, this);
-        EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen,
-                                      &RollButtonTutorial::OnCloseAbilityScreen>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed,
-                                      &RollButtonTutorial::OnChoosedCardShowed>(*_event, this);
-        _listening = true;
-    }
+    EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &RollButtonTutorial::ResetHint>(*_event,
+                                                                                                   this);
+    EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen,
+                                  &RollButtonTutorial::OnCloseAbilityScreen>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &RollButtonTutorial::OnChoosedCardShowed>(
+        *_event, this);
+    _listening = true;
 }
 
 void RollButtonTutorial::OnCloseAbilityScreen()

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <functional>
 #include <memory>
@@ -66,7 +67,7 @@ private:
     RollReady _rollReady;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Tutorial

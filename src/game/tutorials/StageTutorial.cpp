@@ -35,9 +35,7 @@ void StageTutorial::OnChaageArea(std::int32_t index)
     if (_waveService == nullptr || index != _waveService->PassedStage()) {
         return;
     }
-    if (Event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnStageTutorialStarted>(*Event, index);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnStageTutorialStarted>(*Event, index);
     if (TutorialService == nullptr) {
         return;
     }

@@ -19,15 +19,13 @@ void TutorialTrap::Initialize(IServiceProvider* serviceProvider)
     }
     _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnHeroTrapped, &TutorialTrap::OnHeroTrapped>(*_event, this);
-        _trapListened = true;
-    }
+    EventExtension::ListenToEvent<EEventType::OnHeroTrapped, &TutorialTrap::OnHeroTrapped>(*_event, this);
+    _trapListened = true;
 }
 
 void TutorialTrap::OnHeroTrapped()
 {
-    if (_event == nullptr || _rollListened) {
+    if (_rollListened) {
         return;
     }
     EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &TutorialTrap::OnRollButtonClicked>(
@@ -52,9 +50,6 @@ void TutorialTrap::OnRollButtonClicked()
 
 void TutorialTrap::StopListening()
 {
-    if (_event == nullptr) {
-        return;
-    }
     if (_rollListened) {
         EventExtension::RemoveEventListener<EEventType::OnRollButtonClicked,
                                             &TutorialTrap::OnRollButtonClicked>(*_event, this);

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/tutorials/TutorialText.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <string_view>
@@ -42,7 +43,7 @@ private:
 
     TutorialText _tutorialContext;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     bool _trapListened = false;
     bool _rollListened = false;
 };

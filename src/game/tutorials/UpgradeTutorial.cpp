@@ -87,10 +87,8 @@ void UpgradeTutorial::OnUpgradePanelOpened(std::int32_t price)
         if (coins < price) {
             const std::int32_t difference = price - coins;
             _currencyService->AddCurrency(ECurrencyType::Coin, difference);
-            if (Event != nullptr) {
-                EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(
-                    *Event, ECurrencyType::Coin, difference);
-            }
+            EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*Event, ECurrencyType::Coin,
+                                                                                difference);
         }
     }
     if (UI::Screen::MainMenu::IMainMenuScreen* menu =

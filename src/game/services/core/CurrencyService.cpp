@@ -82,9 +82,7 @@ void CurrencyService::UpdateDataModel(ECurrencyType type, std::int32_t changedAm
     if (_dataModel != nullptr) {
         _dataModel->SetCurrency(type, GetCurrency(type));
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnCurrencyValueChanged>(*_event, type, changedAmount);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnCurrencyValueChanged>(*_event, type, changedAmount);
 }
 
 void CurrencyService::ClearData()

@@ -16,6 +16,7 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/data/CurrencyDataModel.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
 
@@ -46,7 +47,7 @@ private:
     // Writes the cached balance to the model, then announces the change.
     void UpdateDataModel(ECurrencyType type, std::int32_t changedAmount);
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     std::shared_ptr<Data::Economy::CurrencyDataModel> _dataModel;
     std::map<ECurrencyType, std::int32_t> _currencies;
 

@@ -119,16 +119,12 @@ void HeroService::RemoveTemporaryMaxHealthBoost()
 
 void HeroService::RegenerateHealth(std::int32_t value)
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::RegeneratePlayerHealth>(*_event, value);
-    }
+    EventExtension::BroadcastEvent<EEventType::RegeneratePlayerHealth>(*_event, value);
 }
 
 void HeroService::BroadcastMaxHealth()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(*_event, _currentMaxHealth);
-    }
+    EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(*_event, _currentMaxHealth);
 }
 
 std::int32_t HeroService::HealthInRun() const

@@ -23,6 +23,7 @@
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/data/HeroDataModel.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
 #include "voskari/storage_system/abstraction/IStorageOperation.h"
@@ -78,7 +79,7 @@ private:
     Engine::Ref<Managements::Gameplay::IHero> _hero;
     Voskari::StorageSystem::Abstraction::IStorageOperation* _storageOperation = nullptr;
     std::shared_ptr<Services::Data::Hero::HeroDataModel> _heroDataModel;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     std::int32_t _temporaryMaxHealthBoost = 0;

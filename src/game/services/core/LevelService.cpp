@@ -82,9 +82,7 @@ void LevelService::LoadLevel(const std::string& levelName)
     if (level == nullptr) {
         return; // still loading
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnStartLoadingLevel>(*_event, levelName);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnStartLoadingLevel>(*_event, levelName);
     Engine::Log::Error(levelName);
     level->Initialize(_serviceProvider);
     level->Setup([this](ILevel& done) { OnLoadDone(done); });
@@ -94,9 +92,7 @@ void LevelService::OnCreateLevelDone(ILevel& level)
 {
     const std::string name = level.LevelName();
     _levelsTable.insert_or_assign(name, Engine::Ref<ILevel>(&level));
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnStartLoadingLevel>(*_event, name);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnStartLoadingLevel>(*_event, name);
     level.Initialize(_serviceProvider);
     level.Setup([this](ILevel& done) { OnLoadDone(done); });
 }
@@ -154,9 +150,7 @@ void LevelService::CloseCurrentLevel()
         level->Close();
     }
     _currentLevel.Reset();
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(*_event);
 }
 
 void LevelService::BackToMenu()
@@ -164,9 +158,7 @@ void LevelService::BackToMenu()
     // A battle left from a paused moment (the home tile's cards hold the time scale at 0) must not leave the
     // menu paused: it opens on a scaled delay.
     Engine::Time::SetTimeScale(1.0f);
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(*_event);
     if (_waveService != nullptr) {
         _waveService->ResetWaves();
     }

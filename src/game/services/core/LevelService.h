@@ -19,6 +19,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 
@@ -63,7 +64,7 @@ private:
 
     std::map<std::string, Engine::Ref<Managements::Core::ILevel>> _levelsTable;
     Abstraction::ILevelFactory* _levelFactory = nullptr;
-    IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<IEvent> _event;
     Engine::Ref<Managements::Core::ILevel> _currentLevel;
     const Managements::Core::ILevelsConfig* _levelConfigData = nullptr;
     IServiceProvider* _serviceProvider = nullptr;

@@ -43,7 +43,7 @@ void MissionService::Initialization(IServiceProvider* serviceProvider,
         _modelLoad = storage->LoadingModelAsync<MissionDataModel>(std::string(MissionDataModel::MODEL_NAME),
                                                                   MissionDataModel::IS_ENCRYPT);
     }
-    if (_event != nullptr && !_onLevelStarted.IsConnected()) {
+    if (!_onLevelStarted.IsConnected()) {
         _onLevelStarted =
             EventExtension::Connect<EEventType::OnLevelStarted, &MissionService::OnLevelStarted>(*_event, this);
     }
@@ -106,9 +106,7 @@ void MissionService::CreateNextMission()
             mission->Initialize(_serviceProvider);
         }
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpdateMission>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUpdateMission>(*_event);
     CheckCompletion(); // saved progress may already reach the target (a target lowered by content)
 }
 
@@ -143,9 +141,7 @@ void MissionService::AddMissionProgress(const std::string& itemId, std::int32_t 
         return;
     }
     _dataModel->OnProgress(itemId, addValue);
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpdateMission>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUpdateMission>(*_event);
     CheckCompletion();
 }
 

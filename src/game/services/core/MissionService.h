@@ -22,6 +22,7 @@
 #include "game/services/data/mission/MissionDataModel.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
@@ -83,7 +84,7 @@ private:
     IServiceProvider* _serviceProvider = nullptr;
     Abstraction::ILocationService* _locationService = nullptr;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::ResourceDomain::Abstraction::IVariableDatabase* _variableDatabase = nullptr;
     std::vector<BaseMission*> _missions;
     Voskari::StorageSystem::Abstraction::AsyncOperation<std::shared_ptr<Data::Mission::MissionDataModel>>

@@ -106,9 +106,7 @@ void NotificationService::Schedule(std::int32_t minuteDivisor)
         }
         const NotificationDataViewItem& item = *texts[static_cast<std::size_t>(
             Engine::Random::Shared().Range(0, static_cast<int>(texts.size())))];
-        auto text = [this](const std::string& key) {
-            return _localization != nullptr ? _localization->GetText(key) : key;
-        };
+        auto text = [this](const std::string& key) { return _localization->GetText(key); };
         Voskari::EngagementDomain::Data::NotificationData data;
         data.ShowTime = now + std::chrono::minutes(entry._minutes / minuteDivisor);
         data.Title = text(item._notificationTitle);

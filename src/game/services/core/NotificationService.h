@@ -18,6 +18,7 @@
 #include "game/systems/engagement/NotificationViewData.h"
 #include "game/systems/localization/ILocalization.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 
@@ -55,7 +56,7 @@ private:
     void ClearAll();
 
     Voskari::EngagementDomain::Abstraction::IEngagement* _engagement = nullptr;
-    Systems::Localization::ILocalization* _localization = nullptr;
+    Voskari::DependencyInjection::OptionalService<Systems::Localization::ILocalization> _localization;
     std::optional<Systems::EngagementDomain::Runtime::Data::NotificationViewData> _viewData;
     // The frame of the last scheduling.
     std::int64_t _setTime = -1;

@@ -50,9 +50,6 @@ PerkService::PerkService(Abstraction::IWaveService* waveService, IEvent* eventCo
             std::string(Data::PerkDataModel::FILE_NAME), false,
             [this](std::shared_ptr<Data::PerkDataModel> model) { _perkDataModel = std::move(model); });
     }
-    if (_event == nullptr) {
-        return;
-    }
     IEvent& bus = *_event;
     _connections.push_back(
         EventExtension::Connect<EEventType::OnCloseLevel, &PerkService::ResetStagePerks>(bus, this));
@@ -235,9 +232,7 @@ void PerkService::ApplyPerk(EPerkType type)
     case EPerkType::UnseenArrow: {
         const std::int32_t value = GetPerkValue(EPerkType::UnseenArrow);
         _damageUnseenArrowPerk = static_cast<float>(value);
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::PerkShootArrow>(*_event, value);
-        }
+        EventExtension::BroadcastEvent<EEventType::PerkShootArrow>(*_event, value);
         break;
     }
     case EPerkType::DoubleShootStage:
@@ -249,18 +244,13 @@ void PerkService::ApplyPerk(EPerkType type)
         break;
     case EPerkType::HaloArmor:
         _haloArmorCharges = HALO_ARMOR_CHARGES;
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::ActivateHaloArmor>(*_event, _haloArmorCharges);
-        }
+        EventExtension::BroadcastEvent<EEventType::ActivateHaloArmor>(*_event, _haloArmorCharges);
         break;
     case EPerkType::MaxHp:
         _maxHpBoostAmount = Common::Numeric::AddSaturating(_maxHpBoostAmount, GetPerkValue(EPerkType::MaxHp));
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
-        }
-        if (_audioEffect != nullptr) {
-            _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::Heal});
-        }
+        EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
+        _audioEffect->PlaySound(
+            std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::Heal});
         if (_heroService != nullptr) {
             _heroService->ApplyTemporaryMaxHealthBoost(_maxHpBoostAmount);
         }
@@ -295,10 +285,8 @@ bool PerkService::TryConsumeHaloArmorCharge()
     --_haloArmorCharges;
     if (_haloArmorCharges == 0) {
         _ownedPerks.erase(EPerkType::HaloArmor);
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::DeactivateHaloArmor>(*_event);
-        }
-    } else if (_event != nullptr) {
+        EventExtension::BroadcastEvent<EEventType::DeactivateHaloArmor>(*_event);
+    } else {
         EventExtension::BroadcastEvent<EEventType::HaloArmorAbsorbedHit>(*_event, _haloArmorCharges);
     }
     return true;
@@ -365,7 +353,7 @@ void PerkService::OnEnemyTurnStart()
 
 void PerkService::EnemyAttackCompleted()
 {
-    if (_poisonousArrowWaveActive && _enemyDealtDamageThisAttack && _poisonDamage > 0 && _event != nullptr) {
+    if (_poisonousArrowWaveActive && _enemyDealtDamageThisAttack && _poisonDamage > 0) {
         EventExtension::BroadcastEvent<EEventType::ApplyPoisonToEnemy>(*_event, _poisonDamage);
     }
 }
@@ -403,9 +391,7 @@ void PerkService::CheckAndResetMaxHpBoost()
 
 void PerkService::BroadcastPerkChosen()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(*_event);
 }
 
 std::string_view PerkService::PerkTypeName(EPerkType type)

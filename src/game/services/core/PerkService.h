@@ -24,6 +24,7 @@
 #include "game/services/data/PerkDataModel.h"
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
@@ -126,9 +127,9 @@ private:
     void CheckAndResetMaxHpBoost();
 
     Abstraction::IWaveService* _waveService = nullptr;
-    IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<IEvent> _event;
     Abstraction::IHeroService* _heroService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Engine::Random* _random = &Engine::Random::Shared();
     std::shared_ptr<Data::PerkDataModel> _perkDataModel;
 

@@ -12,6 +12,7 @@
 #include "game/services/data/progress/ProgressDataConfig.h"
 #include "game/services/data/progress/ProgressDataModel.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
@@ -50,7 +51,7 @@ private:
     void UpdateLevel();
     bool InList() const;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Abstraction::ILocationService* _locationService = nullptr; // kept for the guides that will read it
     std::shared_ptr<Data::Progress::ProgressDataModel> _dataModel;
     const Data::Progress::ProgressDataConfig* _dataConfig = nullptr;

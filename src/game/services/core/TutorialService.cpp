@@ -123,9 +123,7 @@ void TutorialService::CompleteCurrentTutorial(const std::string& tutorialId)
         return;
     }
     _isPlaying = false;
-    if (_analyticService != nullptr) {
-        _analyticService->CustomEvent("missionDone", tutorialId);
-    }
+    _analyticService->CustomEvent("missionDone", tutorialId);
     current->RemoveLsitener();
     current->OnTutorialEnd();
     current->EndRun();

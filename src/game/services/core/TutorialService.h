@@ -30,6 +30,7 @@
 #include "game/tutorials/TutorialPersistData.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
@@ -115,7 +116,7 @@ private:
     void SaveData();
 
     IServiceProvider* _serviceProvider = nullptr;
-    IGameAnalyticService* _analyticService = nullptr;
+    Voskari::DependencyInjection::OptionalService<IGameAnalyticService> _analyticService;
     Engine::Ref<ITaskRunner> _taskRunner;
     IStorageOperation* _storageOperation = nullptr;
     std::shared_ptr<::Tutorials::ActivatedItemsDataModel> _activatedItems;

@@ -15,7 +15,7 @@ VibrationService::VibrationService(Abstraction::Setting::ISettingService* settin
 
 bool VibrationService::VibrationEnableState() const
 {
-    return _settingService != nullptr && _settingService->IsVibrateOn();
+    return _settingService->IsVibrateOn();
 }
 
 void VibrationService::PlayVibrate()

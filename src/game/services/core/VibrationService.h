@@ -6,6 +6,7 @@
 #include "game/services/abstraction/IVibrationService.h"
 #include "game/services/core/haptic/IVibrationOsHandler.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     bool HasVibrator() const override;
 
 private:
-    Abstraction::Setting::ISettingService* _settingService = nullptr;
+    Voskari::DependencyInjection::OptionalService<Abstraction::Setting::ISettingService> _settingService;
     std::unique_ptr<IVibrationOsHandler> _handler;
 
     MORVESSA_CONSTRUCT(Abstraction::Setting::ISettingService);

@@ -70,25 +70,20 @@ void AudioSystem::Initialization(IServiceProvider* serviceProvider)
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _taskRunner = GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnMusicStateChanged,
-                                      &AudioSystem::OnMusicStateChanged>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnMusicStateChanged, &AudioSystem::OnMusicStateChanged>(*_event,
+                                                                                                      this);
     OnMusicStateChanged(IsMusicOn());
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted,
-                                      &AudioSystem::OnLevelStarted>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnLevelStarted, &AudioSystem::OnLevelStarted>(*_event, this);
 }
 
 bool AudioSystem::IsSfxOn() const
 {
-    return _settingService != nullptr && _settingService->IsSfxOn();
+    return _settingService->IsSfxOn();
 }
 
 bool AudioSystem::IsMusicOn() const
 {
-    return _settingService != nullptr && _settingService->IsMusicOn();
+    return _settingService->IsMusicOn();
 }
 
 Engine::AudioSource* AudioSystem::PlaySound(const std::vector<EGameplayAudio>& audioEffects)

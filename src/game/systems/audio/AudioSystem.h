@@ -28,6 +28,7 @@
 #include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
@@ -83,8 +84,9 @@ private:
     Engine::Ref<Engine::AudioSource> _musicAudioSource;
     float _worldSpaceAudioVoloume = 1.0f;
 
-    Services::Abstraction::Setting::ISettingService* _settingService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Setting::ISettingService>
+        _settingService;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
 

@@ -69,9 +69,7 @@ void LocalizationSystem::ChangeLanguage(ELanguage newLanguage)
     if (!LoadLanguage(newLanguage)) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnLanguageChanged>(*_event, newLanguage);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnLanguageChanged>(*_event, newLanguage);
     Engine::Preferences& preferences = Engine::Preferences::Shared();
     preferences.SetInt(LANGUAGE_PREFERENCE, static_cast<int>(newLanguage));
     if (auto saved = preferences.Save(); !saved) {

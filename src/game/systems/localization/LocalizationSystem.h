@@ -18,6 +18,7 @@
 #include "game/systems/localization/ILocalization.h"
 #include "game/systems/localization/LocalizationTable.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
 #include <set>
@@ -55,7 +56,7 @@ private:
     bool _hasTable = false;
     // Keys already reported missing in the current table.
     std::set<std::string, std::less<>> _reportedMissing;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 
     MORVESSA_CONSTRUCT(Voskari::EventDomain::Abstraction::IEvent);
 };

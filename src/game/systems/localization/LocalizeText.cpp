@@ -128,16 +128,14 @@ void LocalizeText::Bind()
     _provider = current->weak_from_this();
     _localization = GetService<ILocalization>(current);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(current);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnLanguageChanged, &LocalizeText::OnLanguageChanged>(
-            *_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnLanguageChanged, &LocalizeText::OnLanguageChanged>(*_event,
+                                                                                                   this);
 }
 
 void LocalizeText::Unbind()
 {
     // The bus of a container that is gone went with it, and this component's listener with the bus.
-    if (_event != nullptr && _provider.lock() != nullptr) {
+    if (_provider.lock() != nullptr) {
         EventExtension::RemoveEventListener<EEventType::OnLanguageChanged, &LocalizeText::OnLanguageChanged>(
             *_event, this);
     }
@@ -157,8 +155,10 @@ void LocalizeText::Refresh()
     if (label == nullptr || _key.empty()) {
         return;
     }
-    // The service of the container bound at the last enable while it lives, else the current one's.
-    ILocalization* localization = _provider.lock() != nullptr ? _localization : nullptr;
+    // The service of the container bound at the last enable while it lives, else the current one's; with
+    // neither, Text falls back to the English file (not to the key as the missing service's stand-in would).
+    ILocalization* localization =
+        _provider.lock() != nullptr && _localization.IsGiven() ? _localization.Pointer() : nullptr;
     if (localization == nullptr) {
         if (auto* current = Managements::Core::MainManager::ServiceProvider()) {
             localization = GetService<ILocalization>(current);

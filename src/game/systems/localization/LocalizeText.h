@@ -23,6 +23,7 @@
 #include "game/common/enums/ELanguage.h"
 #include "game/systems/localization/ILocalization.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
 #include <memory>
@@ -72,8 +73,8 @@ private:
     Engine::Ref<Engine::Label> _text;
 
     std::weak_ptr<Voskari::DependencyInjection::Abstraction::IServiceProvider> _provider;
-    ILocalization* _localization = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<ILocalization> _localization;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace Systems::Localization

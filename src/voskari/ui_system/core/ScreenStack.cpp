@@ -273,9 +273,7 @@ IScreenItem* ScreenStack::ShowScreenItem(const std::string& screenName, ECanvasT
 
     _screenStack.emplace_back(screen);
     screen->OnShow(std::move(onClose), true);
-    if (_uiEventHandler != nullptr) {
-        _uiEventHandler->OnOpenScreen(*screen);
-    }
+    _uiEventHandler->OnOpenScreen(*screen);
     return screen;
 }
 
@@ -294,31 +292,23 @@ void ScreenStack::SetPreviousScreenState(EPreviousScreenAct act, IScreenItem& ne
     switch (act) {
     case EPreviousScreenAct::None:
         top->OnHide(false, 0.0f);
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnHideScreen(*top);
-        }
+        _uiEventHandler->OnHideScreen(*top);
         break;
     case EPreviousScreenAct::Close:
         if (_screenStack.size() >= 2) {
             _screenStack.pop_back();
             top->OnClose(closeDelay());
-            if (_uiEventHandler != nullptr) {
-                _uiEventHandler->OnCloseScreen(*top);
-            }
+            _uiEventHandler->OnCloseScreen(*top);
         }
         break;
     case EPreviousScreenAct::Queue:
         top->OnHide(top->HasBlackScreen() || !newScreen.HasBlackScreen(), closeDelay());
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnHideScreen(*top);
-        }
+        _uiEventHandler->OnHideScreen(*top);
         break;
     case EPreviousScreenAct::ForceClose:
         _screenStack.pop_back();
         top->OnClose(-1.0f);
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnScreenForceClose(*top);
-        }
+        _uiEventHandler->OnScreenForceClose(*top);
         break;
     }
 }
@@ -366,9 +356,7 @@ void ScreenStack::CloseScreen(const std::string& screenName, bool showOpenAnimat
         const bool closedDims = screen->HasBlackScreen();
         const float closedClip = screen->CloseAnimationDuration();
         screen->OnClose(0.0f);
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnCloseScreen(*screen);
-        }
+        _uiEventHandler->OnCloseScreen(*screen);
         ImageBlackPanel* panel = _screenBackPanel.Get();
         if (LastScreen() == nullptr && _screenStack.empty()) {
             if (closedDims && panel != nullptr) {
@@ -393,9 +381,7 @@ void ScreenStack::CloseScreen(const std::string& screenName, bool showOpenAnimat
         }
         const bool showAgain = showOpen && !closedDims;
         top->OnShow({}, showAgain);
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnShowScreen(*top);
-        }
+        _uiEventHandler->OnShowScreen(*top);
         showOpen = showAgain;
     }
 }
@@ -412,9 +398,7 @@ void ScreenStack::ClearScreens(bool isCloseLastScreen)
     for (const ScreenRef& entry : closing) {
         if (IScreenItem* screen = entry.Get()) {
             screen->OnClose(-1.0f);
-            if (_uiEventHandler != nullptr) {
-                _uiEventHandler->OnScreenForceClose(*screen);
-            }
+            _uiEventHandler->OnScreenForceClose(*screen);
         }
     }
     _screenStack.clear();
@@ -422,9 +406,7 @@ void ScreenStack::ClearScreens(bool isCloseLastScreen)
         if (IScreenItem* screen = bottom.Get()) {
             _screenStack.push_back(bottom);
             screen->OnShow({}, false);
-            if (_uiEventHandler != nullptr) {
-                _uiEventHandler->OnShowScreen(*screen);
-            }
+            _uiEventHandler->OnShowScreen(*screen);
         }
     }
 }
@@ -472,9 +454,7 @@ void ScreenStack::RequestBack()
         LastScreen()->OnRequestCloseScreen(false, true);
     } else if (_screenStack.size() == 1) {
         LastScreen()->OnRequestCloseScreen(true, false);
-        if (_uiEventHandler != nullptr) {
-            _uiEventHandler->OnCloseLastScreen();
-        }
+        _uiEventHandler->OnCloseLastScreen();
     }
 }
 
@@ -496,9 +476,7 @@ void ScreenStack::ShowToast(const std::string& context, float lifeTime)
         return;
     }
     toast->SetData(context);
-    if (_uiEventHandler != nullptr) {
-        _uiEventHandler->OnToastRises(lifeTime, *toast);
-    }
+    _uiEventHandler->OnToastRises(lifeTime, *toast);
 }
 
 void ScreenStack::ShowToast(const std::string& context, EToastPlace typeMessage, float lifeTime)
@@ -525,9 +503,7 @@ void ScreenStack::ShowToast(const std::string& context, EToastPlace typeMessage,
     toast->SetData(context);
     toast->SetPosition(Engine::Vector2(0.0f, y));
     _positionIndex = (_positionIndex + 1) % static_cast<int>(_toastPool.size());
-    if (_uiEventHandler != nullptr) {
-        _uiEventHandler->OnToastRises(lifeTime, *toast);
-    }
+    _uiEventHandler->OnToastRises(lifeTime, *toast);
 }
 
 // ---- aspect, input lock, camera ----
@@ -581,9 +557,7 @@ void ScreenStack::ChangeCanvasCamera(Engine::Camera* newCamera)
             }
         }
     }
-    if (_uiEventHandler != nullptr) {
-        _uiEventHandler->OnCanvasCameraChange(newCamera);
-    }
+    _uiEventHandler->OnCanvasCameraChange(newCamera);
 }
 
 } // namespace Voskari::UIDomain::Core

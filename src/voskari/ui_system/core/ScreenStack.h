@@ -36,6 +36,7 @@
 #include "engine/task/TaskSource.h"
 #include "engine/ui/RectTransform.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/abstraction/IAspectRatio.h"
 #include "voskari/ui_system/abstraction/IDependencyInjector.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
@@ -70,7 +71,8 @@ public:
     static constexpr const char* MAIN_CANVAS_TAG = "MainCanvas";
     static constexpr const char* SCREEN_CANVAS_TAG = "ScreenCanvas";
 
-    // resources and dependencyInjector may be null (the defaults are used); so may eventHandler.
+    // resources and dependencyInjector may be null (the defaults are used); so may eventHandler (no one is
+    // told of the changes then).
     ScreenStack(Abstraction::IUIEventHandler* eventHandler, Abstraction::IUIResources* resources,
                 Abstraction::IDependencyInjector* dependencyInjector, IServiceProvider* serviceProvider);
     ~ScreenStack() override;
@@ -140,7 +142,7 @@ private:
     void DropDeadEntries();
     Abstraction::IToastItem* ToastSlot(std::size_t index, const char* form);
 
-    Abstraction::IUIEventHandler* _uiEventHandler;
+    DependencyInjection::OptionalService<Abstraction::IUIEventHandler> _uiEventHandler;
     Abstraction::IDependencyInjector* _dependencyInjector;
     std::unique_ptr<Abstraction::IUIResources> _defaultResources;
     std::unique_ptr<Abstraction::IDependencyInjector> _defaultInjector;

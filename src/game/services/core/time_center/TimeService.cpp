@@ -44,7 +44,7 @@ Engine::Routine UpdateRoutine(std::weak_ptr<TimeService*> self, void (*frame)(Ti
 
 struct TimeService::Subscriptions
 {
-    IEvent* event = nullptr;
+    Voskari::DependencyInjection::OptionalService<IEvent> event;
     EventExtension::Handler<EEventType::OnApplicationStateChange> focus;
     Voskari::TimeDomain::Core::TimeSystem* clock = nullptr;
     Voskari::TimeDomain::Core::TimeSystem::TimeUpdated updated;
@@ -79,16 +79,14 @@ TimeService::TimeService(ITime* clock, IStorage* storage, IEvent* event, ITaskRu
                 });
             });
     }
-    if (event != nullptr) {
-        _subscriptions->event = event;
-        _subscriptions->focus =
-            EventExtension::Handler<EEventType::OnApplicationStateChange>([weak](bool focus) {
-                if (const auto alive = weak.lock()) {
-                    (*alive)->OnApplicationStateChange(focus);
-                }
-            });
-        EventExtension::ListenToEvent<EEventType::OnApplicationStateChange>(*event, _subscriptions->focus);
-    }
+    _subscriptions->event = event;
+    _subscriptions->focus = EventExtension::Handler<EEventType::OnApplicationStateChange>([weak](bool focus) {
+        if (const auto alive = weak.lock()) {
+            (*alive)->OnApplicationStateChange(focus);
+        }
+    });
+    EventExtension::ListenToEvent<EEventType::OnApplicationStateChange>(*_subscriptions->event,
+                                                                        _subscriptions->focus);
     if (_time != nullptr) {
         _time->RegisterTimeUpdateApi(std::make_shared<TimeApiIO>(hosts.timeApiIO));
         _time->RegisterTimeUpdateApi(std::make_shared<WorldClockApi>(hosts.worldClockApi));
@@ -113,10 +111,8 @@ TimeService::TimeService(ITime* clock, IStorage* storage, IEvent* event, ITaskRu
 
 TimeService::~TimeService()
 {
-    if (_subscriptions->event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnApplicationStateChange>(*_subscriptions->event,
-                                                                                  _subscriptions->focus);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnApplicationStateChange>(*_subscriptions->event,
+                                                                              _subscriptions->focus);
     if (_subscriptions->clock != nullptr) {
         _subscriptions->clock->RemoveOnTimeUpdate(_subscriptions->updated);
     }

@@ -30,6 +30,7 @@
 #include "game/services/abstraction/ITimeService.h"
 #include "game/services/data/time_center/TimeDataModel.h"
 #include "voskari/dependency_injection/core/ServiceDeclaration.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/storage_system/abstraction/IStorage.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
@@ -104,7 +105,7 @@ private:
     void Frame(bool firstFrame);
 
     ITime* _time;
-    IEvent* _event;
+    Voskari::DependencyInjection::OptionalService<IEvent> _event;
     IAppService* _appService;
     std::shared_ptr<Data::TimeCenter::TimeDataModel> _model;
     std::vector<std::function<void(Data::TimeCenter::TimeDataModel&)>> _beforeLoad;
