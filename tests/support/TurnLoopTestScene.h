@@ -1,15 +1,11 @@
-// A headless battle without dice: the ring board (3 x 4: a ring of 10 tiles, no action tiles but home),
-// the enemy manager and the hero from their templates, the turn loop and the battle interface's canvas,
-// over recording services. A test lays the action tiles it needs, drives the turn loop's callbacks (a
-// throw's sum, a landing) and steps frames.
+// A headless battle without dice: the game's gameplay scene, loaded and started by GameplaySceneRun in a
+// CoreTestWorld (seed 12345, manual clock), with its dice manager left out, over recording services. The
+// stage is stage 0 on the ring board of 3 x 4 (a ring of 10 tiles; no tile service, so no action tiles but
+// home) with the waves a test gives. A test lays the action tiles it needs, drives the turn loop's
+// callbacks (a throw's sum, a landing) and steps frames; the fixture finds the board, the enemy manager,
+// the turn loop, the battle interface and the hero in the scene.
 #pragma once
 
-#include "engine/assets/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/GameManager.h"
@@ -20,16 +16,16 @@
 #include "game/services/abstraction/IHeroService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
-#include "game/templates/BattleTemplates.h"
-#include "game/templates/GameplayTemplates.h"
 #include "game/templates/HeroTemplates.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "support/BattleTestDoubles.h"
 #include "support/CoreTestWorld.h"
+#include "support/GameplaySceneRun.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,10 +175,6 @@ protected:
 
     TurnLoopTestScene()
     {
-        Engine::World& scene = world.GetWorld();
-        Templates::BattleTemplates::Register(scene);
-        Templates::GameplayTemplates::Register(scene);
-        Templates::HeroTemplates::Register(scene);
         provider.Add<Voskari::EventDomain::Abstraction::IEvent>(&bus);
         provider.Add<Services::Abstraction::IWaveService>(&waves);
         provider.Add<Services::Abstraction::Economy::ICurrencyService>(&currency);
@@ -195,51 +187,23 @@ protected:
 
     static Row Wave(std::int32_t hp, std::int32_t damage) { return FakeWaveService::Row("Goblin_Skinny", hp, damage, 0); }
 
-    // Builds the level with the given waves and sets it up as the level root would; the first enemy
-    // stands at once, a later one (a resumed stage) walks in for 2 s.
+    // Loads the gameplay scene with the given waves, without its dice, and starts the level as the game
+    // does; the first enemy stands at once, a later one (a resumed stage) walks in for 2 s. Services a test
+    // adds to the provider before this call are handed to the level.
     void StartBattle(const std::vector<Row>& rows, std::int32_t clearedWaves = 0)
     {
         waves.table[0] = rows;
         waves.passedWaves = clearedWaves;
+        run.emplace(world.GetWorld(), world.Backend(), provider,
+                    GameTest::GameplaySceneRun::Options{GameTest::GameplaySceneRun::TemplateSet::Battle,
+                                                        GameTest::GameplaySceneRun::Dice::LeftOut});
         Engine::World& scene = world.GetWorld();
-        Engine::SceneObject& boardObject = scene.CreateObject("Board");
-        board = &boardObject.AddComponent<Managements::Gameplay::MainBoard>();
-        board->SetSceneValues(std::string(Templates::GameplayTemplates::BOARD_TILE), 0.0f, Engine::Vector3(0.0f));
-        enemies = Engine::Resources::Instantiate<EnemyManager>(Templates::BattleTemplates::ENEMY_MANAGER);
-        enemies->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.0f, 3.5f));
-
-        Engine::SceneObject& canvasObject = scene.CreateObject("Canvas");
-        Engine::SceneObject& buttonObject = scene.CreateObject("RollButton", &canvasObject.GetTransform());
-        buttonObject.AddComponent<Engine::RectTransform>();
-        UI::Gameplay::GameplayCanvas::SceneReferences hud;
-        hud.rollButton = &buttonObject.AddComponent<Engine::Button>();
-        hud.rollButtonGroup = &buttonObject.AddComponent<Engine::CanvasGroup>();
-        Engine::SceneObject& healthObject = scene.CreateObject("Health", &canvasObject.GetTransform());
-        hud.healthBarImage = &healthObject.AddComponent<Engine::Image>();
-        Engine::SceneObject& healthText = scene.CreateObject("HealthText", &canvasObject.GetTransform());
-        hud.playerHealthText = &healthText.AddComponent<Engine::Label>();
-        hud.yourAttackingObject = &scene.CreateObject("YourTurn", &canvasObject.GetTransform());
-        hud.enemyAttackingObject = &scene.CreateObject("EnemyTurn", &canvasObject.GetTransform());
-        canvas = &canvasObject.AddComponent<UI::Gameplay::GameplayCanvas>();
-        canvas->SetSceneReferences(hud);
-
-        Engine::SceneObject& loopObject = scene.CreateObject("GameManager");
-        loop = &loopObject.AddComponent<GameManager>();
-        GameManager::SceneReferences references;
-        references.mainBoard = board;
-        references.enemyManager = enemies;
-        references.heroTemplate = std::string(Templates::HeroTemplates::HERO);
-        references.knifeParticle = std::string(Templates::HeroTemplates::KNIFE);
-        loop->SetSceneReferences(references);
-
-        enemies->Initialize(&provider);
-        loop->Initialize(&provider);
-        canvas->Initialize(&provider);
-        enemies->Setup();
-        loop->Setup();
-        canvas->Setup();
+        board = scene.FindObjectOfType<Managements::Gameplay::MainBoard>();
+        enemies = scene.FindObjectOfType<EnemyManager>();
+        loop = scene.FindObjectOfType<GameManager>();
+        canvas = scene.FindObjectOfType<UI::Gameplay::GameplayCanvas>();
         world.Step(2);
-        hero = dynamic_cast<Hero*>(loop->GetHero());
+        hero = loop != nullptr ? dynamic_cast<Hero*>(loop->GetHero()) : nullptr;
     }
 
     // The ring tile at an offset from the hero's tile, given an action tile of that kind and value.
@@ -271,6 +235,7 @@ protected:
     FakeLevelService levels;
     // Last, so that it goes first: its objects unsubscribe from the services above.
     Engine::Testing::CoreTestWorld world;
+    std::optional<GameTest::GameplaySceneRun> run;
     Managements::Gameplay::MainBoard* board = nullptr;
     EnemyManager* enemies = nullptr;
     GameManager* loop = nullptr;
