@@ -95,7 +95,7 @@ public:
     const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
     std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
     {
-        return std::nullopt;
+        return environment;
     }
     std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
 
@@ -105,6 +105,7 @@ public:
     std::int32_t passedStage = 0;
     std::int32_t passedWaves = 0;
     std::int32_t stageReward = 0;
+    std::optional<Morvessa::Environment::EEnvironmentType> environment; // every stage's
     int passedStageCalls = 0;
 };
 
