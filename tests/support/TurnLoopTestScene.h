@@ -65,6 +65,7 @@ protected:
         run.emplace(world.GetWorld(), world.Backend(), provider,
                     GameTest::GameplaySceneRun::Options{GameTest::GameplaySceneRun::TemplateSet::Battle,
                                                         GameTest::GameplaySceneRun::Dice::LeftOut});
+        ASSERT_NE(run->Level(), nullptr) << "the gameplay scene built no level root";
         Engine::World& scene = world.GetWorld();
         board = scene.FindObjectOfType<Managements::Gameplay::MainBoard>();
         enemies = scene.FindObjectOfType<EnemyManager>();
