@@ -10,12 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "game/common/Numeric.h"
 #include "game/common/extensions/EventExtension.h"
-#include "game/services/abstraction/ICurrencyService.h"
-#include "game/services/abstraction/IGameAnalyticService.h"
-#include "game/services/abstraction/IHeroService.h"
-#include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/services/core/LocationService.h"
 #include "game/services/core/TileService.h"
@@ -24,6 +19,7 @@
 #include "morvessa/stagedata/generated/StagedataCollection.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/BattleTestDoubles.h"
 #include "support/GameplaySceneRun.h"
 #include "support/GivenServices.h"
 
@@ -34,111 +30,6 @@ namespace {
 
 constexpr std::int64_t kFrameBudget = 20000;
 constexpr double kFrameSeconds = 0.02;
-
-class Waves final : public Services::Abstraction::IWaveService
-{
-public:
-    explicit Waves(StageTable table) : _table(std::move(table)) {}
-    void ResetWaves() override { _passedWaves = 0; }
-    std::int32_t GetCurrentStageReward() override { return 0; }
-    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
-    std::optional<BoardSize> GetSizeOfBoard() override { return BoardSize(3, 3); }
-    const StageTable& StageData() const override { return _table; }
-    std::int32_t ChoosedStage() const override { return 0; }
-    void SetChoosedStage(std::int32_t) override {}
-    std::int32_t PassedStage() const override { return _passedStage; }
-    std::int32_t PassedWavesCount() const override { return _passedWaves; }
-    std::int32_t CurrentWave() const override { return _passedWaves + 1; }
-    std::int32_t LastDefeatedWave() const override { return 0; }
-    void AddWave() override { ++_passedWaves; }
-    bool IsLastWave() const override
-    {
-        const auto found = _table.find(0);
-        return found == _table.end() || CurrentWave() >= static_cast<std::int32_t>(found->second.size());
-    }
-    void AddPassedStages() override { ++_passedStage; }
-    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
-    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
-
-private:
-    StageTable _table;
-    std::int32_t _passedStage = 0;
-    std::int32_t _passedWaves = 0;
-};
-
-class Hero final : public Services::Abstraction::IHeroService
-{
-public:
-    void RegisterHero(Managements::Gameplay::IHero*) override {}
-    void IncreaseAttack(std::int32_t value) override { _attack += value; }
-    void IncreaseMaxHealth(std::int32_t) override {}
-    void ApplyTemporaryMaxHealthBoost(std::int32_t) override {}
-    void RemoveTemporaryMaxHealthBoost() override {}
-    void EnsureTemporaryMaxHealthBoost(std::int32_t) override {}
-    void RegenerateHealth(std::int32_t) override {}
-    std::int32_t MaxHealth() const override { return 0; }
-    std::int32_t CurrentMaxHealth() const override { return 100; }
-    void Save(std::int32_t, std::int32_t) override {}
-    std::int32_t HealthInRun() const override { return 100; }
-    std::int32_t CurrentHealth() const override { return 0; }
-    std::int32_t CurrentAttack() const override { return _attack; }
-    std::int32_t ConstHealth() const override { return 100; }
-    std::int32_t ConstAttack() const override { return 0; }
-    void UpdateHeroInfo() override {}
-    std::int32_t GetCurrentAttack(std::span<const float> multipliers) const override
-    {
-        return Common::Numeric::RoundedProduct(_attack, multipliers);
-    }
-    std::int32_t BaseHealth() const override { return 100; }
-    std::int32_t BaseAttack() const override { return _attack; }
-
-private:
-    std::int32_t _attack = 10;
-};
-
-class Coins final : public Services::Abstraction::Economy::ICurrencyService
-{
-public:
-    void AddCurrency(Common::Enums::ECurrencyType, std::int32_t amount) override { _coins += amount; }
-    std::int32_t GetCurrency(Common::Enums::ECurrencyType) const override { return _coins; }
-    bool HaveCurrency(Common::Enums::ECurrencyType, std::int32_t amount) const override { return _coins >= amount; }
-    bool TryRemoveCurrency(Common::Enums::ECurrencyType, std::int32_t) override { return false; }
-
-private:
-    std::int32_t _coins = 0;
-};
-
-class Analytics final : public IGameAnalyticService
-{
-public:
-    void CustomEvent(std::string_view) override {}
-    void CustomEvent(std::string_view, std::string_view) override {}
-    void CustomEvent(std::string_view, std::string_view, std::string_view) override {}
-    void CustomEvent(std::string_view, std::string_view, std::string_view, std::string_view) override {}
-    void CustomEvent(std::string_view, float) override {}
-    void CustomEvent(std::string_view, std::string_view, float) override {}
-    void CustomEvent(std::string_view, std::string_view, std::string_view, std::string_view, float) override {}
-    void CustomEvent(std::string_view, std::string_view, std::string_view, float) override {}
-    void NewProgressionEvent(Engine::Clients::ProgressionStatus, int, int) override {}
-};
-
-// The win's way back to the first scene ends the battle here.
-class Level final : public Services::Abstraction::ILevelService
-{
-public:
-    void LoadGamePlayScene() override {}
-    void CloseCurrentLevel() override {}
-    const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
-    void BackToMenu() override { ended = true; }
-    bool IsGameplayScene() const override { return true; }
-    bool IsMainMenu() const override { return false; }
-
-    bool ended = false;
-};
 
 struct Sheets
 {
@@ -172,11 +63,14 @@ std::int64_t PlayBattle(std::uint64_t seed, bool& won)
     const Sheets& sheets = LoadSheets();
     Engine::Random::Shared().Seed(seed);
     Voskari::EventDomain::Core::EventSystem events;
-    Waves waves(sheets.table);
-    Hero hero;
-    Coins coins;
-    Analytics analytics;
-    Level level;
+    BattleTest::FakeWaveService waves;
+    waves.table = sheets.table;
+    waves.boardSize = Services::Abstraction::IWaveService::BoardSize(3, 3);
+    BattleTest::FakeHeroService hero;
+    BattleTest::FakeCurrencyService coins;
+    BattleTest::FakeAnalytics analytics;
+    // The win's way back to the first scene ends the battle here.
+    BattleTest::FakeLevelService level;
     Services::Core::TileService tiles(nullptr, nullptr);
     tiles.BuildFromSheet(&sheets.board);
     Services::Core::LocationService location;
@@ -197,7 +91,7 @@ std::int64_t PlayBattle(std::uint64_t seed, bool& won)
     {
         GameTest::GameplaySceneRun run(*provider);
         auto* hud = run.World().FindObjectOfType<UI::Gameplay::GameplayCanvas>();
-        while (!level.ended && !died && frames < kFrameBudget) {
+        while (level.backToMenu == 0 && !died && frames < kFrameBudget) {
             if (hud->IsRollButtonInteractable()) {
                 hud->OnRollButtonPressed();
             }
@@ -205,7 +99,7 @@ std::int64_t PlayBattle(std::uint64_t seed, bool& won)
             ++frames;
         }
     }
-    won = level.ended;
+    won = level.backToMenu > 0;
     return frames;
 }
 

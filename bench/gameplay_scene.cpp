@@ -15,6 +15,7 @@
 #include "morvessa/stageboardinitializer/generated/StageboardinitializerCollection.h"
 #include "voskari/event_system/core/EventSystem.h"
 
+#include "support/BattleTestDoubles.h"
 #include "support/GameplaySceneRun.h"
 #include "support/GivenServices.h"
 
@@ -24,34 +25,6 @@
 namespace {
 
 constexpr int kLargestStage = 9;
-
-class Waves final : public Services::Abstraction::IWaveService
-{
-public:
-    void ResetWaves() override {}
-    std::int32_t GetCurrentStageReward() override { return 0; }
-    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
-    std::optional<BoardSize> GetSizeOfBoard() override { return BoardSize(6, 6); }
-    const StageTable& StageData() const override { return _table; }
-    std::int32_t ChoosedStage() const override { return kLargestStage; }
-    void SetChoosedStage(std::int32_t) override {}
-    std::int32_t PassedStage() const override { return 0; }
-    std::int32_t PassedWavesCount() const override { return 0; }
-    std::int32_t CurrentWave() const override { return 1; }
-    std::int32_t LastDefeatedWave() const override { return 0; }
-    void AddWave() override {}
-    bool IsLastWave() const override { return false; }
-    void AddPassedStages() override {}
-    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
-    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
-
-private:
-    StageTable _table;
-};
 
 int CountObjects(const Engine::World& world)
 {
@@ -79,7 +52,9 @@ void BM_GameplaySceneAndOneRoll(benchmark::State& state)
     std::int64_t frames = 0;
     for (auto _ : state) {
         Voskari::EventDomain::Core::EventSystem events;
-        Waves waves;
+        BattleTest::FakeWaveService waves;
+        waves.boardSize = Services::Abstraction::IWaveService::BoardSize(6, 6);
+        waves.chosenStage = kLargestStage;
         Services::Core::TileService tiles(nullptr, nullptr);
         tiles.BuildFromSheet(&sheet);
         Services::Core::LocationService location;

@@ -1,15 +1,19 @@
 // Test doubles for the battle's services: a provider over a fixed set of services, and recording stand-ins
-// for the wave, currency, analytics, storage and variable services. Each keeps what it was told so a test
-// can check it; none of them saves anything.
+// for the wave, currency, analytics, hero, perk, level, storage and variable services. Each keeps what it
+// was told so a test can check it; none of them saves anything.
 #pragma once
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
+#include "game/common/Numeric.h"
 #include "game/common/enums/ECurrencyType.h"
 #include "game/managements/gameplay/DamageText.h"
 #include "game/managements/gameplay/enemy/EnemyAnimationController.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/IGameAnalyticService.h"
+#include "game/services/abstraction/IHeroService.h"
+#include "game/services/abstraction/ILevelService.h"
+#include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/pool_system/abstraction/IPool.h"
@@ -67,7 +71,7 @@ public:
     void ResetWaves() override { passedWaves = 0; }
     std::int32_t GetCurrentStageReward() override { return stageReward; }
     std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
-    std::optional<BoardSize> GetSizeOfBoard() override { return std::nullopt; }
+    std::optional<BoardSize> GetSizeOfBoard() override { return boardSize; }
     const StageTable& StageData() const override { return table; }
     std::int32_t ChoosedStage() const override { return chosenStage; }
     void SetChoosedStage(std::int32_t stage) override { chosenStage = stage; }
@@ -91,15 +95,17 @@ public:
     const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
     std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
     {
-        return std::nullopt;
+        return environment;
     }
     std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
 
     StageTable table;
+    std::optional<BoardSize> boardSize; // none: no board can be made for the stage
     std::int32_t chosenStage = 0;
     std::int32_t passedStage = 0;
     std::int32_t passedWaves = 0;
     std::int32_t stageReward = 0;
+    std::optional<Morvessa::Environment::EEnvironmentType> environment; // every stage's
     int passedStageCalls = 0;
 };
 
@@ -144,6 +150,100 @@ public:
     }
 
     std::vector<Progression> progressions;
+};
+
+// Base health 100 unless a test sets it, the attack a test sets; shots follow the one numeric rule.
+class FakeHeroService final : public Services::Abstraction::IHeroService
+{
+public:
+    void RegisterHero(Managements::Gameplay::IHero* hero) override { registered = hero; }
+    void IncreaseAttack(std::int32_t value) override { attack += value; }
+    void IncreaseMaxHealth(std::int32_t) override {}
+    void ApplyTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RemoveTemporaryMaxHealthBoost() override {}
+    void EnsureTemporaryMaxHealthBoost(std::int32_t) override {}
+    void RegenerateHealth(std::int32_t) override {}
+    std::int32_t MaxHealth() const override { return 0; }
+    std::int32_t CurrentMaxHealth() const override { return maxHealth; }
+    void Save(std::int32_t, std::int32_t) override {}
+    std::int32_t HealthInRun() const override { return 100; }
+    std::int32_t CurrentHealth() const override { return 0; }
+    std::int32_t CurrentAttack() const override { return attack; }
+    std::int32_t ConstHealth() const override { return 100; }
+    std::int32_t ConstAttack() const override { return 0; }
+    void UpdateHeroInfo() override {}
+    std::int32_t GetCurrentAttack(std::span<const float> multipliers) const override
+    {
+        return Common::Numeric::RoundedProduct(attack, multipliers);
+    }
+    std::int32_t BaseHealth() const override { return baseHealth; }
+    std::int32_t BaseAttack() const override { return attack; }
+
+    std::int32_t baseHealth = 100;
+    std::int32_t attack = 10;
+    std::int32_t maxHealth = 100;
+    Managements::Gameplay::IHero* registered = nullptr;
+};
+
+// Perks as a test sets them; spending is counted.
+class FakePerkService final : public Services::Abstraction::IPerkService
+{
+public:
+    std::vector<Services::Data::PerkAbilityData> GetAllowedPerkAbility() const override { return {}; }
+    std::int32_t GetTasRewardHealAmount() const override { return 5; }
+    const std::vector<Services::Data::TileAbilityData>& AvailibleTilesData() const override { return tiles; }
+    std::int32_t GetStatValue(Common::Enums::EStatType) override { return 0; }
+    float GetTileValue(Managements::Gameplay::ETileType) override { return 0.0f; }
+    const std::vector<Services::Data::PerkAbilityData>& AvailiblePerkDatas() const override { return perkCards; }
+    const std::vector<Services::Data::StatAbilityData>& AvailibleStatDatas() const override { return stats; }
+    void ApplyPerk(Common::Enums::EPerkType) override {}
+    std::int32_t GetDiceCount(std::int32_t defaultCount) const override { return defaultCount; }
+    void ResetStagePerks() override {}
+    void OnDiceRolled() override {}
+    bool HasMaxHpBoost() const override { return false; }
+    bool HasHpRegen() const override { return false; }
+    void ConsumePoisonousArrow() override {}
+    const std::string* GetPerkSprite(Common::Enums::EPerkType) const override { return nullptr; }
+    const std::string* GetStatSprite(Common::Enums::EStatType) const override { return nullptr; }
+    std::int32_t GetPerkValue(Common::Enums::EPerkType) const override { return knifeDamage; }
+    bool HasDoubleShootStage() const override { return doubleShot; }
+    std::int32_t DoubleShootRemainingTurns() const override { return doubleShot ? 1 : 0; }
+    bool HasUnseenArrowStage() const override { return knife; }
+    bool PreventBreakIce() const override { return preventBreakIce; }
+    void SetPreventBreakIce(bool value) override { preventBreakIce = value; }
+    bool HasPoisonousArrow() const override { return false; }
+    bool HasFreezeArrow() const override { return false; }
+    float CurrentBonusAttackMultiplier() const override { return bonus; }
+    void SetCurrentBonusAttackMultiplier(float value) override { bonus = value; }
+    float TargetPairedTasAttackMultiplier() const override { return 1.5f; }
+    bool TryConsumeHaloArmorCharge() override { return false; }
+    std::int32_t GetHaloArmorCharges() const override { return 0; }
+    void NotifyEnemyDealtDamageToHero() override { ++enemyHitsReported; }
+    void ConsumeDoubleShootTurn() override { ++doubleShotsSpent; }
+
+    bool doubleShot = false;
+    bool knife = false;
+    std::int32_t knifeDamage = 0;
+    bool preventBreakIce = false;
+    float bonus = 1.0f;
+    int doubleShotsSpent = 0;
+    int enemyHitsReported = 0;
+    std::vector<Services::Data::TileAbilityData> tiles;
+    std::vector<Services::Data::PerkAbilityData> perkCards;
+    std::vector<Services::Data::StatAbilityData> stats;
+};
+
+class FakeLevelService final : public Services::Abstraction::ILevelService
+{
+public:
+    void LoadGamePlayScene() override {}
+    void CloseCurrentLevel() override {}
+    const Managements::Core::ILevelsConfig* GetLevelsConfig() const override { return nullptr; }
+    void BackToMenu() override { ++backToMenu; }
+    bool IsGameplayScene() const override { return true; }
+    bool IsMainMenu() const override { return false; }
+
+    int backToMenu = 0;
 };
 
 class FakeStorageOperation final : public Voskari::StorageSystem::Abstraction::IStorageOperation

@@ -1,6 +1,7 @@
 // BoardTestScene: a fresh headless world (fixed seed) with the battle's board and dice templates, a real
-// event bus, a tile service over a recording storage, a wave service whose board size and stage a test
-// sets, a location registry and a provider handing them out. Nothing is saved to disk.
+// event bus, a tile service over a recording storage, the recording wave service (its board size, stage
+// and environment as a test sets them), a location registry and a provider handing them out. Nothing is
+// saved to disk.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -21,39 +22,6 @@
 #include <vector>
 
 namespace BoardTest {
-
-// A wave service with a board size and a stage table a test sets.
-class BoardWaveService final : public Services::Abstraction::IWaveService
-{
-public:
-    void ResetWaves() override { passedWaves = 0; }
-    std::int32_t GetCurrentStageReward() override { return 0; }
-    std::optional<std::string> GetEnemyId(std::int32_t) override { return std::nullopt; }
-    std::optional<BoardSize> GetSizeOfBoard() override { return boardSize; }
-    const StageTable& StageData() const override { return table; }
-    std::int32_t ChoosedStage() const override { return chosenStage; }
-    void SetChoosedStage(std::int32_t stage) override { chosenStage = stage; }
-    std::int32_t PassedStage() const override { return 0; }
-    std::int32_t PassedWavesCount() const override { return passedWaves; }
-    std::int32_t CurrentWave() const override { return passedWaves + 1; }
-    std::int32_t LastDefeatedWave() const override { return 0; }
-    void AddWave() override { ++passedWaves; }
-    bool IsLastWave() const override { return false; }
-    void AddPassedStages() override {}
-    const Engine::Sprite* GetStageSprite(std::int32_t) const override { return nullptr; }
-    std::optional<Morvessa::Environment::EEnvironmentType> GetStageEnvironmentType(std::int32_t) const override
-    {
-        return environment;
-    }
-    std::optional<std::string> GetStageName(std::int32_t) const override { return std::nullopt; }
-
-    std::optional<BoardSize> boardSize;
-    StageTable table;
-    std::int32_t chosenStage = 0;
-    std::int32_t passedWaves = 0;
-    std::optional<Morvessa::Environment::EEnvironmentType> environment;
-    int resetCalls = 0;
-};
 
 class BoardTestScene
 {
@@ -89,7 +57,7 @@ public:
 
     Engine::Testing::CoreTestWorld core;
     Voskari::EventDomain::Core::EventSystem events;
-    BoardWaveService waves;
+    BattleTest::FakeWaveService waves;
     BattleTest::FakeStorage storage;
     BattleTest::FakeStorageOperation storageOperation;
     Services::Core::LocationService location;

@@ -29,10 +29,10 @@
 #include "game/ui/screen/upgradeitem/UpgradeItemGroup.h"
 #include "game/ui/screen/upgradeitem/UpgradeItemScreen.h"
 #include "game/ui/tools/UiTestOpener.h"
+#include "support/BattleTestDoubles.h"
 #include "support/CoreTestWorld.h"
 #include "support/GivenServices.h"
 #include "support/ScreensTestScreens.h"
-#include "support/TurnLoopTestScene.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <gtest/gtest.h>

@@ -17,10 +17,10 @@
 #include "game/ui/screen/mainmenu/MenuTestDoubles.h"
 #include "game/ui/screen/periphery/PeripheryTestDoubles.h"
 #include "game/ui/tools/UiTestOpener.h"
+#include "support/BattleTestDoubles.h"
 #include "support/GivenServices.h"
 #include "support/ScreensTestScreens.h"
 #include "support/ScreenshotTest.h"
-#include "support/TurnLoopTestScene.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <cstdio>

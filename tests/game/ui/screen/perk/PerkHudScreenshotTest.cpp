@@ -17,8 +17,8 @@
 #include "game/templates/BattleEndTemplates.h"
 #include "game/ui/gameplay/GameplayCanvas.h"
 #include "game/ui/gameplay/GameplayHudBuilder.h"
+#include "support/BattleTestDoubles.h"
 #include "support/GivenServices.h"
-#include "support/TurnLoopTestScene.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <cstdio>

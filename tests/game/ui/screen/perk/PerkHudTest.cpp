@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/extensions/EventExtension.h"
 #include "game/managements/gameplay/board/ITileCreator.h"
 #include "game/managements/gameplay/board/TileBase.h"
 #include "game/services/core/PerkService.h"
@@ -20,10 +21,10 @@
 #include "game/ui/screen/perk/PerkItemUI.h"
 #include "game/ui/screen/perk/PerkVisualIndicator.h"
 #include "game/ui/screen/perk/PerksAtoBUI.h"
+#include "support/BattleTestDoubles.h"
 #include "support/BoardTestScene.h"
 #include "support/CoreTestWorld.h"
 #include "support/GivenServices.h"
-#include "support/TurnLoopTestScene.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <fmt/format.h>
