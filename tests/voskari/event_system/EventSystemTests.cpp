@@ -451,4 +451,34 @@ TEST_F(EventSystemTest, StartupEventCarriesTheProviderAndFixesItsIdsType)
     EXPECT_EQ(listener.received, &provider);
 }
 
+static_assert(EventSystem::STARTUP_EVENT_ID == Voskari::EventDomain::Abstraction::IEvent::STARTUP_EVENT_ID);
+
+TEST_F(EventSystemTest, StartupConnectionEndsItsOwnHandlerOnlyAndOutlivesTheBus)
+{
+    StartupListener kept;
+    StartupListener connected;
+    bus.ListenToStartupEvent(EventSystem::StartupHandler(&kept, &StartupListener::OnStartup));
+    FakeProvider provider;
+    {
+        const Engine::Connection connection =
+            bus.ConnectStartupEvent(EventSystem::StartupHandler(&connected, &StartupListener::OnStartup));
+        bus.BroadcastStartupEvent(&provider);
+        EXPECT_EQ(connected.received, &provider);
+    }
+    connected.received = nullptr;
+    kept.received = nullptr;
+    bus.BroadcastStartupEvent(&provider);
+    EXPECT_EQ(connected.received, nullptr) << "the connection took its handler off the startup id";
+    EXPECT_EQ(kept.received, &provider) << "and only its own";
+    EXPECT_EQ(bus.EventMessenger().ListenerCount(EventSystem::STARTUP_EVENT_ID), 1u);
+
+    // A connection whose bus has gone ends without reaching it.
+    auto doomed = std::make_unique<EventSystem>();
+    Engine::Connection late =
+        doomed->ConnectStartupEvent(EventSystem::StartupHandler(&connected, &StartupListener::OnStartup));
+    doomed.reset();
+    EXPECT_FALSE(late.IsConnected());
+    late.Disconnect();
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "game/managements/camera/FocusTarget.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 
@@ -54,7 +55,7 @@ private:
     Engine::Ref<Engine::CameraBrain> _brain;
     std::optional<Engine::RoutineHandle> _focusRoutine;
     std::deque<FocusTarget> _focusQueue;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
 };
 

@@ -9,26 +9,10 @@ namespace Managements::Core {
 
 LevelManager::LevelManager(IEvent* event, Services::Abstraction::ILevelService* levelService,
                            IScreenStack* screenStack, ITaskRunner* taskRunner)
-    : _levelService(levelService),
-      _screenStack(screenStack),
-      _taskRunner(taskRunner),
-      _alive(std::make_shared<LevelManager*>(this))
+    : _levelService(levelService), _screenStack(screenStack), _taskRunner(taskRunner)
 {
-    if (event == nullptr) {
-        return;
-    }
-    std::weak_ptr<LevelManager*> alive = _alive;
-    event->ListenToStartupEvent(IEvent::StartupHandler(
-        [alive](Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider) {
-            if (auto manager = alive.lock()) {
-                (*manager)->OnStartup(serviceProvider);
-            }
-        }));
-}
-
-LevelManager::~LevelManager()
-{
-    *_alive = nullptr;
+    const Voskari::DependencyInjection::OptionalService<IEvent> bus(event);
+    _onStartup = bus->ConnectStartupEvent(IEvent::StartupHandler(this, &LevelManager::OnStartup));
 }
 
 void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
@@ -37,11 +21,10 @@ void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IService
     if (_taskRunner == nullptr) {
         return;
     }
-    std::weak_ptr<LevelManager*> alive = _alive;
     _taskRunner->StartDelayTask(Common::ResourceKey::VariableKey::MAINMENU_SCREEN_DELAY_FOR_LOADING_DATAS,
-                                ITaskRunner::Action([alive] {
-                                    if (auto manager = alive.lock(); manager && *manager != nullptr) {
-                                        (*manager)->OpenGame();
+                                ITaskRunner::Action([this, alive = _life.Watch()] {
+                                    if (!alive.expired()) {
+                                        OpenGame();
                                     }
                                 }));
 }
@@ -49,10 +32,9 @@ void LevelManager::OnStartup(Voskari::DependencyInjection::Abstraction::IService
 void LevelManager::OpenGame()
 {
     // The menu's stage cards choose the stage; its Play loads the level.
-    if (_screenStack != nullptr) {
-        _screenStack->ShowScreen(std::string(MAIN_MENU_SCREEN), Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
-                                 Voskari::UIDomain::Abstraction::EPreviousScreenAct::ForceClose);
-    }
+    _screenStack->ShowScreen(std::string(MAIN_MENU_SCREEN),
+                             Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
+                             Voskari::UIDomain::Abstraction::EPreviousScreenAct::ForceClose);
 }
 
 void LevelManager::LoadFirstLevel()

@@ -57,13 +57,9 @@ void LevelStartup::Setup(SetupDone onSetupDone)
     if (onSetupDone) {
         onSetupDone(*this);
     }
-    if (_screenStack != nullptr) {
-        _screenStack->ShowScreen(std::string(GAMEPLAY_SCREEN), UI::ECanvasType::MainCanvas,
-                                 UI::EPreviousScreenAct::None);
-    }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(*_event, _levelName);
-    }
+    _screenStack->ShowScreen(std::string(GAMEPLAY_SCREEN), UI::ECanvasType::MainCanvas,
+                             UI::EPreviousScreenAct::None);
+    EventExtension::BroadcastEvent<EEventType::OnLevelStarted>(*_event, _levelName);
 }
 
 void LevelStartup::Close()

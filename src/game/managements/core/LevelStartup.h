@@ -13,6 +13,7 @@
 #include "game/Fwd.h"
 #include "game/managements/core/ILevel.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <string>
 #include <string_view>
@@ -46,8 +47,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _initItems;
     std::vector<Engine::Ref<Engine::SceneObject>> _disposeItems;
     std::vector<Engine::Ref<ISetuppable>> _initItemInterfaces;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace Managements::Core

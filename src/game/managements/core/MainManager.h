@@ -36,7 +36,9 @@ private:
 
     void Initialization(IServiceProvider* serviceProvider);
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr; // the Event property; injected
+    // The Event property. A plain pointer, tested where it is used: the container injects only pointers, and
+    // before the injection there is no bus yet rather than a missing one (no note in the log).
+    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
 
     MORVESSA_INJECT(_event);
     MORVESSA_INIT(Initialization);

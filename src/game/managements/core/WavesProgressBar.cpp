@@ -35,13 +35,12 @@ void WavesProgressBar::Initialize(Voskari::DependencyInjection::Abstraction::ISe
     _waveService = GetService<Services::Abstraction::IWaveService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _variableDataBase = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnPerkChosen, &WavesProgressBar::OnPerkChosen>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &WavesProgressBar::OnEnemyDie>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnLevelStarted, &WavesProgressBar::OnLevelStarted>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed,
-                                      &WavesProgressBar::OnOpenPerkScreen>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnPerkChosen, &WavesProgressBar::OnPerkChosen>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnEnemyDie, &WavesProgressBar::OnEnemyDie>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnLevelStarted, &WavesProgressBar::OnLevelStarted>(*_event,
+                                                                                                 this);
+    EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &WavesProgressBar::OnOpenPerkScreen>(
+        *_event, this);
     if (Engine::SceneObject* panel = _progressPanel.Get()) {
         panel->SetActive(false);
     }

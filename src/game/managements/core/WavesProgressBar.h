@@ -24,6 +24,7 @@
 #include "game/managements/gameplay/enemy/EnemySpriteCollection.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/ui/screen/gameplay/WaveInfo.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IInitializable.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
@@ -96,7 +97,7 @@ private:
 
     std::vector<Engine::Ref<UI::Screen::Gameplay::WaveInfo>> _waveInfos;
     Services::Abstraction::IWaveService* _waveService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::ResourceDomain::Abstraction::IVariableDatabase* _variableDataBase = nullptr;
     const Managements::Gameplay::Enemy::EnemySpriteCollection* _enemySpriteCollection = nullptr;
     std::int32_t _totalWaves = 0;

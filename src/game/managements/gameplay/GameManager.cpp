@@ -81,17 +81,16 @@ void GameManager::Initialize(IServiceProvider* serviceProvider)
         _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     }
     _actionResolver = std::make_unique<ActionResolver>(serviceProvider);
-    if (_event != nullptr) {
-        IEvent& bus = *_event;
-        EventExtension::ListenToEvent<EEventType::AddGhostToBoard, &GameManager::OnAddGhostToBoard>(bus, this);
-        EventExtension::ListenToEvent<EEventType::AddOrbToHero, &GameManager::OnAddOrbToHero>(bus, this);
-        EventExtension::ListenToEvent<EEventType::PerkShootArrow, &GameManager::OnPerkShootArrow>(bus, this);
-        EventExtension::ListenToEvent<EEventType::PerkFreezerShoot, &GameManager::OnPerkFreezerShoot>(bus, this);
-        EventExtension::ListenToEvent<EEventType::PerkPoisonousShoot, &GameManager::OnPerkPoisonousShoot>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnShowHighlight, &GameManager::OnShowHighlight>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameManager::OnEnemyDie>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnTileClicked, &GameManager::OnTileClicked>(bus, this);
-    }
+    IEvent& bus = *_event;
+    EventExtension::ListenToEvent<EEventType::AddGhostToBoard, &GameManager::OnAddGhostToBoard>(bus, this);
+    EventExtension::ListenToEvent<EEventType::AddOrbToHero, &GameManager::OnAddOrbToHero>(bus, this);
+    EventExtension::ListenToEvent<EEventType::PerkShootArrow, &GameManager::OnPerkShootArrow>(bus, this);
+    EventExtension::ListenToEvent<EEventType::PerkFreezerShoot, &GameManager::OnPerkFreezerShoot>(bus, this);
+    EventExtension::ListenToEvent<EEventType::PerkPoisonousShoot, &GameManager::OnPerkPoisonousShoot>(bus,
+                                                                                                      this);
+    EventExtension::ListenToEvent<EEventType::OnShowHighlight, &GameManager::OnShowHighlight>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameManager::OnEnemyDie>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnTileClicked, &GameManager::OnTileClicked>(bus, this);
     if (Enemy::EnemyManager* enemies = _enemyManager.Get(); enemies != nullptr && _levelService != nullptr) {
         Services::Abstraction::ILevelService* levelService = _levelService;
         enemies->SetLeaveLevel([levelService] { levelService->BackToMenu(); });
@@ -137,7 +136,7 @@ void GameManager::Setup()
                       DiceManager::CanSelectDice(this, &GameManager::CanSelectDice));
     }
 
-    if (_analytics != nullptr && _waveService != nullptr) {
+    if (_waveService != nullptr) {
         try {
             _analytics->NewProgressionEvent(Engine::Clients::ProgressionStatus::Start, _waveService->ChoosedStage(),
                                             _waveService->PassedWavesCount());
@@ -221,9 +220,7 @@ void GameManager::OnDiceClicked(std::int32_t sum, bool /*chosen*/)
         _perkService->SetPreventBreakIce(false);
     }
     _isLastOne = true;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPlayerTurnStart>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPlayerTurnStart>(*_event);
     const std::int32_t from = hero->CurrentTileIndex();
     hero->MoveTo(GetNextTiles(from, sum), IHero::MoveDone(this, &GameManager::OnHeroMoveDone));
     hero->SetCurrentTileIndex(((from + sum) % count + count) % count);
@@ -266,25 +263,21 @@ void GameManager::OnHeroMoveDone(TileBase* tile)
     if (dice != nullptr) {
         dice->ResetRollState();
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OmResetRollButton>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OmResetRollButton>(*_event);
     IHero* hero = _hero.Get();
     const std::int32_t trap = Common::Numeric::TruncateToInt(static_cast<double>(p));
     if (trap > 0) {
         if (Enemy::EnemyManager* enemies = _enemyManager.Get()) {
             enemies->RemoveIce();
         }
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnHeroTrapped>(*_event);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnHeroTrapped>(*_event);
         if (hero != nullptr) {
             hero->ShowTrapParticle();
             hero->Damage(trap);
         }
         EnemyAttack();
     } else if (EnemyController* enemy = ReadyEnemy(); enemy != nullptr && hero != nullptr) {
-        if (m > 1.0f && _event != nullptr) {
+        if (m > 1.0f) {
             EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(*_event, m);
         }
         _shotTotal = total;
@@ -299,10 +292,8 @@ void GameManager::OnHeroMoveDone(TileBase* tile)
         if (_currencyService != nullptr) {
             _currencyService->AddCurrency(ECurrencyType::Coin, coins);
         }
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnGetResource>(*_event, ECurrencyType::Coin, coins,
-                                                                      tile != nullptr ? &tile->GetTransform() : nullptr);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnGetResource>(
+            *_event, ECurrencyType::Coin, coins, tile != nullptr ? &tile->GetTransform() : nullptr);
     }
 }
 
@@ -353,9 +344,7 @@ void GameManager::EnemyAttack()
         return; // the trap killed the hero: the enemy takes no turn against him
     }
     _isEnemyTurn = true;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnEnemyTurnStart>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnEnemyTurnStart>(*_event);
     enemy = CurrentEnemy();
     Enemy::EnemyManager* enemies = _enemyManager.Get();
     if (enemy == nullptr || enemies == nullptr) {
@@ -424,9 +413,7 @@ void GameManager::DoAttackToHero(std::int32_t damage)
             target->TakeDamage(damage);
         }
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::EnemyAttackCompleted>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::EnemyAttackCompleted>(*_event);
 }
 
 void GameManager::OnEnemyDie()
@@ -612,9 +599,7 @@ void GameManager::ApplyProjectile(Engine::SceneObject* projectile, const std::st
 
 void GameManager::PlayGameplay(int sound)
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
-    }
+    _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
 }
 
 } // namespace Managements::Gameplay

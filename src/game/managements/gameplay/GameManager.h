@@ -43,6 +43,7 @@
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ActionResolver.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <memory>
@@ -152,15 +153,16 @@ private:
 
     IServiceProvider* _serviceProvider = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
-    IEvent* _event = nullptr;
-    IGameAnalyticService* _analytics = nullptr;
+    Voskari::DependencyInjection::OptionalService<IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<IGameAnalyticService> _analytics;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     // Resolved with the audio service; the turn loop itself makes no haptic call.
-    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Vibrate::IVibrationService>
+        _vibrationService;
     std::unique_ptr<ActionResolver> _actionResolver;
 
     Engine::Ref<IHero> _hero;

@@ -160,9 +160,7 @@ void HealthController::ShowEffectText(std::int32_t value)
             label->SetColor(value <= 0 ? DAMAGE_COLOR : HEAL_COLOR);
         }
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnDamageEffectGenerated>(*_event, value);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnDamageEffectGenerated>(*_event, value);
     if (text == nullptr) {
         return;
     }

@@ -29,6 +29,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IInitializable.h"
 #include "voskari/pool_system/abstraction/IPool.h"
@@ -105,7 +106,7 @@ private:
     Engine::Tween _trailTween;
     Engine::Tween _textTween;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
 };

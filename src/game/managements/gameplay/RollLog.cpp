@@ -27,9 +27,6 @@ void RollLog::Initialize(IServiceProvider* serviceProvider)
 
 void RollLog::Setup()
 {
-    if (_event == nullptr) {
-        return;
-    }
     EventExtension::ListenToEvent<EEventType::OnDiceStopped, &RollLog::OnDiceStopped>(*_event, this);
     EventExtension::ListenToEvent<EEventType::OnShowHighlight, &RollLog::OnShowHighlight>(*_event, this);
     EventExtension::ListenToEvent<EEventType::OnDicePaired, &RollLog::OnDicePaired>(*_event, this);

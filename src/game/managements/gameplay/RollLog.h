@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,7 +43,7 @@ private:
     int OutlinedTileIndex() const;
 
     Engine::Ref<MainBoard> _board;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     std::vector<std::int32_t> _faces;
     std::int32_t _sum = 0;
     bool _pending = false;

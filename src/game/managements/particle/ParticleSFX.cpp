@@ -13,9 +13,8 @@ void ParticleSFX::Initialize(Voskari::DependencyInjection::Abstraction::IService
 
 void ParticleSFX::PlaySFX_AnimationEvent()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::FireWorks});
-    }
+    _audioEffect->PlaySound(
+        std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::FireWorks});
 }
 
 } // namespace Managements::Particle

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/pool_system/abstraction/IInitializable.h"
 
 namespace Managements::Particle {
@@ -15,7 +16,7 @@ public:
     void PlaySFX_AnimationEvent();
 
 private:
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
 };
 
 } // namespace Managements::Particle

@@ -20,7 +20,7 @@
 // Game code does not use raw ids: Common::Extensions::EventExtension keys every call by EEventType and
 // fixes each id's payload at compile time. The startup event (STARTUP_EVENT_ID, -1000, one argument: the
 // service provider, borrowed for the call) has operations of its own and shares the table with the
-// other ids.
+// other ids; a plain object takes ConnectStartupEvent, which ends like any other connection.
 //
 // The template forms below are the interface's operations for every arity; they forward to the
 // type-erased virtual forms, which an implementation provides. A broadcast to handlers that take the
@@ -47,6 +47,9 @@ class IEvent
 public:
     using IServiceProvider = DependencyInjection::Abstraction::IServiceProvider;
     using StartupHandler = Engine::Delegate<void(IServiceProvider*)>;
+
+    // The id the startup event's handlers are kept under, beside the other ids.
+    static constexpr int STARTUP_EVENT_ID = -1000;
 
     virtual ~IEvent() = default;
 
@@ -103,6 +106,20 @@ public:
 
     virtual void ListenToStartupEvent(StartupHandler callEvent) = 0;
     virtual void BroadcastStartupEvent(IServiceProvider* inputValue) = 0;
+
+    // Subscribes callEvent as ListenToStartupEvent does, for as long as the connection is held (or until it
+    // is disconnected): ending it removes the last handler equal to callEvent from the startup id.
+    [[nodiscard]] Engine::Connection ConnectStartupEvent(StartupHandler callEvent)
+    {
+        if (callEvent.IsEmpty()) {
+            ListenToStartupEvent(std::move(callEvent));
+            return {};
+        }
+        auto probe = std::make_shared<const Data::TypedHandlerChain<IServiceProvider*>>(callEvent);
+        ListenToStartupEvent(std::move(callEvent));
+        return Engine::Connection(
+            _life.Watch(), [this, probe = std::move(probe)] { EndConnection(STARTUP_EVENT_ID, *probe); });
+    }
 
     // Type-erased forms: a chain of the one handler to add (nullptr for an empty handler), the values of a
     // broadcast, a chain holding the handler to remove.

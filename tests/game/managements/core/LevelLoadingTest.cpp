@@ -211,12 +211,17 @@ public:
     int loads = 0;
 };
 
-TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelLoads)
+class LevelManagerTest : public testing::Test
 {
+protected:
     Voskari::EventDomain::Core::EventSystem events;
     DelayRecorder runner;
     RecordingLevelService levels;
     GameTest::RecordingScreenStack screens;
+};
+
+TEST_F(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelLoads)
+{
     {
         Managements::Core::LevelManager manager(&events, &levels, &screens, &runner);
         events.BroadcastStartupEvent(nullptr);
@@ -238,6 +243,19 @@ TEST(LevelManagerTest, TwoTenthsOfASecondAfterStartUpTheMainMenuOpensAndNoLevelL
     EXPECT_FLOAT_EQ(runner.delay, -1.0f);
     runner.pending();
     EXPECT_EQ(screens.Names(GameTest::RecordingScreenStack::Kind::Show).size(), 1u);
+}
+
+TEST_F(LevelManagerTest, AManagerGoneBeforeItsDelayEndsOpensNothing)
+{
+    {
+        Managements::Core::LevelManager manager(&events, &levels, &screens, &runner);
+        events.BroadcastStartupEvent(nullptr);
+        ASSERT_FALSE(runner.pending.IsEmpty());
+    }
+    runner.pending();
+    EXPECT_TRUE(screens.calls.empty());
+    EXPECT_EQ(
+        events.EventMessenger().ListenerCount(Voskari::EventDomain::Core::EventSystem::STARTUP_EVENT_ID), 0u);
 }
 
 } // namespace

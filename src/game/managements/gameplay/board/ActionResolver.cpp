@@ -54,7 +54,7 @@ float ActionResolver::ResolveTrap(const TileBase& tile) const
 
 void ActionResolver::ResolveMagic(ETileType type) const
 {
-    if (!TileExtension::IsMagicTile(type) || _event == nullptr) {
+    if (!TileExtension::IsMagicTile(type)) {
         return;
     }
     const float value = _tileService != nullptr ? _tileService->GetItemValue(type) : 0.0f;

@@ -7,6 +7,7 @@
 #include "game/Fwd.h"
 #include "game/managements/gameplay/board/ETileType.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 namespace Managements::Gameplay {
 
@@ -26,7 +27,7 @@ public:
 private:
     float ValueOfKind(const TileBase& tile, ETileType kind, float otherwise) const;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::ITileService* _tileService = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/board/TileCreator.h"
 #include "game/managements/gameplay/board/TilesData.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ private:
     std::string _tileTemplate;
     float _boardAngle = 0.0f;
     Engine::Vector3 _offset{0.0f};
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::ITileService* _tileService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     // Shared with the tile service, which keeps it weakly for the card screen.

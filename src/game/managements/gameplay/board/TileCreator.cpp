@@ -70,19 +70,17 @@ std::shared_ptr<TileCreator> TileCreator::Create(int rowCount, int columnCount, 
 void TileCreator::Build(Engine::Transform& parent, const Engine::Component& owner)
 {
     _parent = &parent;
-    if (_eventService != nullptr) {
-        // Tied to the board component: once the board goes, the bus skips these.
-        TileCreator* self = this;
-        EventExtension::ListenToEvent<EEventType::OnDicePaired>(
-            *_eventService, EventExtension::Handler<EEventType::OnDicePaired>::Bound(
-                                &owner, [self] { self->DoubleAllTiles(); }));
-        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart>(
-            *_eventService, EventExtension::Handler<EEventType::OnEnemyTurnStart>::Bound(
-                                &owner, [self] { self->ResetTiles(); }));
-        EventExtension::ListenToEvent<EEventType::OnEnemyDie>(
-            *_eventService,
-            EventExtension::Handler<EEventType::OnEnemyDie>::Bound(&owner, [self] { self->ResetTiles(); }));
-    }
+    // Tied to the board component: once the board goes, the bus skips these.
+    TileCreator* self = this;
+    EventExtension::ListenToEvent<EEventType::OnDicePaired>(
+        *_eventService,
+        EventExtension::Handler<EEventType::OnDicePaired>::Bound(&owner, [self] { self->DoubleAllTiles(); }));
+    EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart>(
+        *_eventService,
+        EventExtension::Handler<EEventType::OnEnemyTurnStart>::Bound(&owner, [self] { self->ResetTiles(); }));
+    EventExtension::ListenToEvent<EEventType::OnEnemyDie>(
+        *_eventService,
+        EventExtension::Handler<EEventType::OnEnemyDie>::Bound(&owner, [self] { self->ResetTiles(); }));
     _offset = CalculateOffset(_tileXSize, _tileZSize);
 
     if (rows >= 1 && columns >= 1) {

@@ -23,6 +23,7 @@
 #include "game/Fwd.h"
 #include "game/managements/gameplay/board/ITileCreator.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,7 +98,7 @@ private:
     Engine::Transform* _parent = nullptr; // borrowed for the build only
     IServiceProvider* _serviceProvider = nullptr;
     Services::Abstraction::ITileService* _tileService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _eventService = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _eventService;
     std::vector<int> _tileIndexes;
     std::vector<Engine::Ref<TileBase>> _tiles;
 };

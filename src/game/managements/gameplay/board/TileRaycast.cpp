@@ -43,7 +43,7 @@ void TileRaycast::Update()
         return;
     }
     Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr || _event == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::PointerPosition()),

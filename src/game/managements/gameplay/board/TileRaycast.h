@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "game/Fwd.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 
@@ -33,7 +34,7 @@ protected:
 
 private:
     std::uint32_t _tileLayer = 0;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace Managements::Gameplay

@@ -64,27 +64,24 @@ void DiceManager::Initialize(IServiceProvider* serviceProvider)
     }
     colors = _highlightColors;
     _rerollRemaining = MAX_REROLL;
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &DiceManager::RemoveDices>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &DiceManager::RemoveDices>(*_event,
+                                                                                                    this);
 }
 
 void DiceManager::Setup()
 {
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked,
-                                      &DiceManager::OnRollButtonClicked>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnPlayerDied, &DiceManager::OnPlayerDied>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &DiceManager::OnPaidForRevive>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnPlayerMoveDone,
-                                      &DiceManager::RemoveSelectedDice>(*_event, this);
-        if (!_enemyAttackDespawnHooked) {
-            EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted,
-                                          &DiceManager::RemoveActiveFlyText>(*_event, this);
-            EventExtension::ListenToEvent<EEventType::OnEnemySpawned,
-                                          &DiceManager::RemoveActiveFlyText>(*_event, this);
-            _enemyAttackDespawnHooked = true;
-        }
+    EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &DiceManager::OnRollButtonClicked>(*_event,
+                                                                                                      this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerDied, &DiceManager::OnPlayerDied>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &DiceManager::OnPaidForRevive>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerMoveDone, &DiceManager::RemoveSelectedDice>(*_event,
+                                                                                                  this);
+    if (!_enemyAttackDespawnHooked) {
+        EventExtension::ListenToEvent<EEventType::EnemyAttackCompleted, &DiceManager::RemoveActiveFlyText>(
+            *_event, this);
+        EventExtension::ListenToEvent<EEventType::OnEnemySpawned, &DiceManager::RemoveActiveFlyText>(*_event,
+                                                                                                     this);
+        _enemyAttackDespawnHooked = true;
     }
     InitializePermanentDice();
 }
@@ -107,7 +104,7 @@ void DiceManager::InitializePermanentDice()
         auto* die = Engine::InstancePool::Spawn<RiggedDice>(_diceTemplate, position, Engine::Math::Identity(),
                                                             &GetTransform());
         if (die != nullptr) {
-            die->Initialize(_audioEffect, _taskRunner);
+            die->Initialize(_audioEffect.Pointer(), _taskRunner);
             die->SetHomePosition(position);
         }
         return die;
@@ -199,25 +196,19 @@ Engine::Routine DiceManager::ThrowRoutine()
         co_await Engine::WaitSeconds{DICE_DELAY};
     }
     _isRolling = false;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnDiceThrowed>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnDiceThrowed>(*_event);
 }
 
 void DiceManager::OnDiceStoped(RiggedDice& dice, int value)
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnDiceStopped>(*_event, &dice, std::int32_t{value});
-    }
+    EventExtension::BroadcastEvent<EEventType::OnDiceStopped>(*_event, &dice, std::int32_t{value});
     _diceSum += value;
     _diceValues[&dice] = value;
     ++_stoppedDiceCount;
     if (_stoppedDiceCount < _expectedDiceCount) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnShowHighlight>(*_event, _dice1.Get(), _diceSum);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnShowHighlight>(*_event, _dice1.Get(), _diceSum);
     _hasSelectedThisRoll = true;
     const std::vector<RiggedDice*> current = CurrentDices();
     for (RiggedDice* die : current) {
@@ -307,11 +298,7 @@ void DiceManager::ShowDoubleDiceParticle()
             }
         })
         .AppendInterval(0.2f)
-        .AppendCallback([this] {
-            if (_event != nullptr) {
-                EventExtension::BroadcastEvent<EEventType::OnDicePaired>(*_event);
-            }
-        })
+        .AppendCallback([this] { EventExtension::BroadcastEvent<EEventType::OnDicePaired>(*_event); })
         // The banner shows for the pair, then goes.
         .AppendInterval(DOUBLE_BANNER_SECONDS)
         .AppendCallback([this] {
@@ -338,7 +325,8 @@ void DiceManager::ShowDiceSumFlyText(std::int32_t sum)
     flyText->SetDiceManager(this);
     _activeDiceSumFlyText = flyText;
     const Engine::Rect rect = parent->GetRect();
-    flyText->Play(sum, parent, _diceSumFlyTarget.Get(), Engine::Vector2(rect.CenterX(), rect.CenterY()), _event);
+    flyText->Play(sum, parent, _diceSumFlyTarget.Get(), Engine::Vector2(rect.CenterX(), rect.CenterY()),
+                  _event.Pointer());
 }
 
 void DiceManager::ShowEffectText(std::int32_t number)
@@ -424,9 +412,7 @@ void DiceManager::Click(std::int32_t distance)
 
 void DiceManager::OnClicked(std::int32_t distance, RiggedDice& dice)
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EGameplayAudio>{EGameplayAudio::ClickOnRollButton});
-    }
+    _audioEffect->PlaySound(std::vector<EGameplayAudio>{EGameplayAudio::ClickOnRollButton});
     for (RiggedDice* die : CurrentDices()) {
         die->StopHintAnimation();
     }
@@ -434,9 +420,7 @@ void DiceManager::OnClicked(std::int32_t distance, RiggedDice& dice)
         return;
     }
     _selectedDice = &dice;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnClickDice>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnClickDice>(*_event);
     _hasSelectedThisRoll = true;
     ResetColors();
     const Engine::Ref<DiceManager> self(this);
@@ -495,9 +479,6 @@ Engine::Vector3 DiceManager::GetSpawnPosition() const
 
 void DiceManager::PlayGameplaySound(int which)
 {
-    if (_audioEffect == nullptr) {
-        return;
-    }
     _audioEffect->PlaySound(
         std::vector<EGameplayAudio>{which == 0 ? EGameplayAudio::RollDice : EGameplayAudio::DoubleDice});
 }

@@ -28,6 +28,7 @@
 #include "game/common/enums/EStatType.h"
 #include "game/managements/core/ISetuppable.h"
 #include "game/managements/gameplay/dice/ThrowedInformationStruct.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <map>
@@ -142,9 +143,9 @@ private:
     Engine::Vector3 _spawnOffset{0.0f, 2.0f, -10.0f};
 
     // Services (borrowed from the container for the level's life).
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::ILocationService* _locationService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;

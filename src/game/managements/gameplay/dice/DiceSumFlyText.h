@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "game/Fwd.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <string_view>
 
@@ -55,7 +56,8 @@ private:
     Engine::Ease _moveEase = Engine::Ease::OutCubic;
     Engine::Vector3 _endScale{1.0f};
     Engine::Sequence _sequence;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr; // borrowed for the flight
+    // Borrowed for the flight.
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Engine::Ref<DiceManager> _diceManager;
     int _sum = 0;
 };

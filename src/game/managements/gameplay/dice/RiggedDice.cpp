@@ -173,9 +173,6 @@ void RiggedDice::ThrowDice(Engine::Vector3 /*startPosition*/, Engine::Vector3 /*
 
 void RiggedDice::PlayGameplaySound(int which)
 {
-    if (_audioEffect == nullptr) {
-        return;
-    }
     _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{
         which == 0 ? System::Audio::EGameplayAudio::RollDice : System::Audio::EGameplayAudio::OnDiceCollide});
 }
@@ -192,9 +189,8 @@ void RiggedDice::StopHintAnimation()
 
 void RiggedDice::DoRemove()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::RemoveDice});
-    }
+    _audioEffect->PlaySound(
+        std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::RemoveDice});
     Owner().SetActive(false);
 }
 

@@ -26,6 +26,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "game/Fwd.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <array>
 #include <functional>
@@ -61,7 +62,7 @@ public:
     void SetSceneReferences(Engine::ShapeRenderer* meshRenderer, std::string landingDustTemplate,
                             Engine::ClipAnimation* hintAnimation);
 
-    // Borrowed services of the container (null leaves the sounds out).
+    // Borrowed services of the container (a missing sound service leaves the sounds out).
     void Initialize(System::Audio::IAudioEffect* audioEffect,
                     Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner);
     void SetHomePosition(Engine::Vector3 position) { _homePosition = position; }
@@ -126,7 +127,7 @@ private:
     float _supportStableTime = 0.0f;
     Engine::Sequence _sequence;
 
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
 };
 

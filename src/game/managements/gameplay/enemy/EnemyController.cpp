@@ -46,15 +46,12 @@ void EnemyController::Initialize(IServiceProvider* serviceProvider)
     _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr && !_listening) {
-        _listening = true;
-        EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart,
-                                      &EnemyController::OnEnemyTurnStart>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart,
-                                      &EnemyController::OnPlayerTurnStart>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::ActivatePoison,
-                                      &EnemyController::OnActivatePoison>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnEnemyTurnStart, &EnemyController::OnEnemyTurnStart>(*_event,
+                                                                                                    this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerTurnStart, &EnemyController::OnPlayerTurnStart>(*_event,
+                                                                                                      this);
+    EventExtension::ListenToEvent<EEventType::ActivatePoison, &EnemyController::OnActivatePoison>(*_event,
+                                                                                                  this);
     if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(0.0f);
     }
@@ -174,9 +171,7 @@ void EnemyController::TakeDamage(std::int32_t damage)
     if (model != nullptr && (_onAttackDone.IsEmpty() || IsDead())) {
         model->PlayTakeDamageAnimation();
     }
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlayEnemyDamageSound(_enemyData.EnemyID);
-    }
+    _audioEffect->PlayEnemyDamageSound(_enemyData.EnemyID);
     UpdateFreezeVisual();
 }
 
@@ -204,9 +199,7 @@ void EnemyController::OnAttackDone()
     }
     PlaySound(EGameplayAudio::EnemyAttack);
     onDone();
-    if (_vibrationService != nullptr) {
-        _vibrationService->PlayVibrate();
-    }
+    _vibrationService->PlayVibrate();
 }
 
 void EnemyController::FreezeNextTurn(std::int32_t value)
@@ -316,9 +309,7 @@ void EnemyController::RemoveDebuffs()
         if (!PreventBreakIce()) {
             _freezeValue = 0;
         }
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::FreezeTurnConsumed>(*_event);
-        }
+        EventExtension::BroadcastEvent<EEventType::FreezeTurnConsumed>(*_event);
     }
     if (_attackReduction > 0.0f) {
         _attackReduction = 0.0f;
@@ -360,12 +351,10 @@ void EnemyController::OnEnemyDie()
         Engine::InstancePool::Despawn(*shell);
     }
     _currentFreezeObject.Reset();
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnEnemyTurnStart>(*_event, this,
-                                                                           &EnemyController::OnEnemyTurnStart);
-        EventExtension::RemoveEventListener<EEventType::ActivatePoison>(*_event, this,
-                                                                         &EnemyController::OnActivatePoison);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnEnemyTurnStart>(*_event, this,
+                                                                      &EnemyController::OnEnemyTurnStart);
+    EventExtension::RemoveEventListener<EEventType::ActivatePoison>(*_event, this,
+                                                                    &EnemyController::OnActivatePoison);
     Engine::Tweens::DelayedCall(DEATH_CALLBACK_DELAY, [this] { _onEnemyDied(); }).SetLink(*this);
 }
 
@@ -424,9 +413,7 @@ const std::string& EnemyController::FireBallParticle() const
 
 void EnemyController::PlaySound(EGameplayAudio sound)
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EGameplayAudio>{sound});
-    }
+    _audioEffect->PlaySound(std::vector<EGameplayAudio>{sound});
 }
 
 } // namespace Managements::Gameplay::Enemy

@@ -16,9 +16,10 @@
 //  - Freeze lasts from the hit that brings it until the first of: a trap (RemoveIce), the end of an enemy
 //    action, or a player turn start, the last two unless the perk service holds PreventBreakIce (freezing
 //    sets it; the turn loop clears it when the player's turn starts). Without a perk service it reads false.
-//  - Listeners: OnEnemyTurnStart, OnPlayerTurnStart and ActivatePoison are heard from Initialize; the first
-//    and last end at death, and all of them, the path's completion and every pending delayed call end when
-//    the object is destroyed: a destroyed enemy never answers an event or a timer again.
+//  - Listeners: OnEnemyTurnStart, OnPlayerTurnStart and ActivatePoison are heard from Initialize, which the
+//    enemy manager calls once, right after it made the enemy; the first and last end at death, and all of
+//    them, the path's completion and every pending delayed call end when the object is destroyed: a
+//    destroyed enemy never answers an event or a timer again.
 // Template data (paths, shaders, particles, the UI) is given with Configure before Initialize.
 #pragma once
 
@@ -40,6 +41,7 @@
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/IVibrationService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 
@@ -171,13 +173,13 @@ private:
     Callback _onEnemyArrived;
     Callback _onEnemyDied;
     Engine::Ref<EnemyAnimationController> _enemy;
-    bool _listening = false;
 
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Vibrate::IVibrationService>
+        _vibrationService;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace Managements::Gameplay::Enemy

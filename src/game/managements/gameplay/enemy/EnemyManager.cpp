@@ -50,7 +50,8 @@ void EnemyManager::Initialize(IServiceProvider* serviceProvider)
     _screenStack = GetService<Voskari::UIDomain::Abstraction::IScreenStack>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
-    if (_event == nullptr || _listening) {
+    // Kept: the level service initialises a kept level again when it loads it again; subscribe only once.
+    if (_listening) {
         return;
     }
     _listening = true;
@@ -153,9 +154,7 @@ void EnemyManager::OnEnemyArrived()
         }
     }
     _isEnemyDead = false;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnEnemySpawned>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnEnemySpawned>(*_event);
 }
 
 void EnemyManager::DoEnemyAction(DamageCallback callback)
@@ -296,10 +295,8 @@ void EnemyManager::OnEnemyDie(EnemyController* enemy)
         _currentDeathHandled = true;
     }
     try {
-        if (_analytics != nullptr) {
-            _analytics->NewProgressionEvent(Engine::Clients::ProgressionStatus::Complete,
-                                            _waveService->ChoosedStage(), _waveService->PassedWavesCount());
-        }
+        _analytics->NewProgressionEvent(Engine::Clients::ProgressionStatus::Complete,
+                                        _waveService->ChoosedStage(), _waveService->PassedWavesCount());
     } catch (const std::exception& exception) {
         Engine::Log::Error(std::string("Failed to send progression event on enemy die: ") + exception.what());
     }
@@ -311,9 +308,7 @@ void EnemyManager::OnEnemyDie(EnemyController* enemy)
     }
     _isEnemyDead = true;
     enemy->DoDestroy();
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnEnemyDie>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnEnemyDie>(*_event);
 
     _waitingIsLastWave = isLastWave;
     _finishPending = true;
@@ -328,23 +323,25 @@ void EnemyManager::OnEnemyDie(EnemyController* enemy)
     const Engine::Ref<EnemyController> source(enemy);
     Engine::Tweens::DelayedCall(COIN_DELAY, [this, source, reward] {
         _waitingForCoins = true;
-        // A top bar's flight announces its landing; without one, the flight's time passing stands for it.
-        const bool hasTopBar = _event != nullptr && UI::Screen::TopBar::HUDRewardEffect::AnyListening(GetWorld());
-        if (_event != nullptr) {
-            EventExtension::ListenToEvent<EEventType::OnAllCoinsReachedHUD,
-                                          &EnemyManager::OnAllCoinsReachedHUD>(*_event, this);
-            EnemyController* from = source.Get();
-            EventExtension::BroadcastEvent<EEventType::OnGetResource>(
-                *_event, ECurrencyType::Coin, reward, from != nullptr ? &from->GetTransform() : nullptr);
-        }
+        // A top bar's flight announces its landing; without one (or without a bus to hear the coins on), the
+        // flight's time passing stands for it.
+        const bool hasTopBar =
+            _event.IsGiven() && UI::Screen::TopBar::HUDRewardEffect::AnyListening(GetWorld());
+        EventExtension::ListenToEvent<EEventType::OnAllCoinsReachedHUD, &EnemyManager::OnAllCoinsReachedHUD>(
+            *_event, this);
+        EnemyController* from = source.Get();
+        EventExtension::BroadcastEvent<EEventType::OnGetResource>(
+            *_event, ECurrencyType::Coin, reward, from != nullptr ? &from->GetTransform() : nullptr);
         if (hasTopBar) {
             return;
         }
         Engine::Tweens::DelayedCall(CoinFlightSeconds(reward), [this] {
-            if (_waitingForCoins && _event != nullptr) {
-                EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(*_event);
-            } else if (_waitingForCoins) {
-                OnAllCoinsReachedHUD();
+            if (!_waitingForCoins) {
+                return;
+            }
+            EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(*_event);
+            if (_waitingForCoins) {
+                OnAllCoinsReachedHUD(); // nobody heard it: there is no bus
             }
         }).SetLink(*this);
     }).SetLink(*this);
@@ -356,10 +353,8 @@ void EnemyManager::OnAllCoinsReachedHUD()
         return;
     }
     _waitingForCoins = false;
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnAllCoinsReachedHUD>(*_event, this,
-                                                                               &EnemyManager::OnAllCoinsReachedHUD);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnAllCoinsReachedHUD>(
+        *_event, this, &EnemyManager::OnAllCoinsReachedHUD);
     FinishWave();
 }
 
@@ -389,18 +384,14 @@ void EnemyManager::Win()
         if (_waveService != nullptr) {
             _waveService->AddPassedStages();
         }
-        if (_screenStack != nullptr) {
-            try {
-                shown = _screenStack->ShowScreenItem(std::string(WIN_SCREEN), ECanvasType::ScreenCanvas,
-                                                     EPreviousScreenAct::None) != nullptr;
-            } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-                shown = false;
-            }
+        try {
+            shown = _screenStack->ShowScreenItem(std::string(WIN_SCREEN), ECanvasType::ScreenCanvas,
+                                                 EPreviousScreenAct::None) != nullptr;
+        } catch (const Voskari::UIDomain::Data::NotFoundException&) {
+            shown = false;
         }
     }
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EGameplayAudio>{EGameplayAudio::Victory});
-    }
+    _audioEffect->PlaySound(std::vector<EGameplayAudio>{EGameplayAudio::Victory});
     if (!shown) {
         Engine::Log::InfoF("Stage {0} won", _waveService != nullptr ? _waveService->ChoosedStage() + 1 : 0);
         if (_leaveLevel) {
@@ -412,13 +403,11 @@ void EnemyManager::Win()
 void EnemyManager::ShowCards()
 {
     Voskari::UIDomain::Abstraction::IScreenItem* shown = nullptr;
-    if (_screenStack != nullptr) {
-        try {
-            shown = _screenStack->ShowScreenItem(std::string(PERK_SCREEN), ECanvasType::ScreenCanvas,
-                                                 EPreviousScreenAct::None);
-        } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-            shown = nullptr;
-        }
+    try {
+        shown = _screenStack->ShowScreenItem(std::string(PERK_SCREEN), ECanvasType::ScreenCanvas,
+                                             EPreviousScreenAct::None);
+    } catch (const Voskari::UIDomain::Data::NotFoundException&) {
+        shown = nullptr;
     }
     auto* screen = dynamic_cast<UI::Screen::PerkScreen*>(shown);
     if (screen == nullptr) {
@@ -462,7 +451,7 @@ void EnemyManager::OnCloseLevel()
     const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
     _waveService->AddPassedStages();
     if (_currencyService != nullptr) {
-        UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event);
+        UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event.Pointer());
     }
 }
 

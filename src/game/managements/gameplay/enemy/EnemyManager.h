@@ -46,13 +46,14 @@
 #include "game/services/abstraction/IGameAnalyticService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/storage_system/abstraction/IStorageOperation.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace UI::Screen {
@@ -131,16 +132,16 @@ private:
     bool _waitingIsLastWave = false;
     bool _won = false;
     bool _finishPending = false; // a death handled, its win or cards still to come
-    bool _listening = false;
+    bool _listening = false;     // subscribed once, though Initialize may come again (see Initialize)
     std::function<void()> _leaveLevel;
 
     IServiceProvider* _serviceProvider = nullptr;
     Voskari::StorageSystem::Abstraction::IStorageOperation* _storageOperation = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
-    IGameAnalyticService* _analytics = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<IGameAnalyticService> _analytics;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
 };
 

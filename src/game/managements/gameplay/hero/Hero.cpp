@@ -114,18 +114,17 @@ void Hero::Initialize(IServiceProvider* serviceProvider)
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
     _vibrationService = GetService<Services::Abstraction::Vibrate::IVibrationService>(serviceProvider);
-    if (_event != nullptr) {
-        IEvent& bus = *_event;
-        EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnChooseStatPerk, &Hero::OnCurrentStatsIncreased>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnPlayButtonClicked, &Hero::OnPressPlayButton>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &Hero::StopTrapParticle>(bus, this);
-        EventExtension::ListenToEvent<EEventType::ActivateHaloArmor, &Hero::OnActivateHaloArmor>(bus, this);
-        EventExtension::ListenToEvent<EEventType::DeactivateHaloArmor, &Hero::OnDeactivateHaloArmor>(bus, this);
-        EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &Hero::OnMaxHealthUpdated>(bus, this);
-        EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth, &Hero::OnRegenerateHealth>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &Hero::OnPairTasRewardGained>(bus, this);
-    }
+    IEvent& bus = *_event;
+    EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &Hero::RevivePlayer>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnChooseStatPerk, &Hero::OnCurrentStatsIncreased>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnPlayButtonClicked, &Hero::OnPressPlayButton>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnRollButtonClicked, &Hero::StopTrapParticle>(bus, this);
+    EventExtension::ListenToEvent<EEventType::ActivateHaloArmor, &Hero::OnActivateHaloArmor>(bus, this);
+    EventExtension::ListenToEvent<EEventType::DeactivateHaloArmor, &Hero::OnDeactivateHaloArmor>(bus, this);
+    EventExtension::ListenToEvent<EEventType::UpdateMaxHealth, &Hero::OnMaxHealthUpdated>(bus, this);
+    EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth, &Hero::OnRegenerateHealth>(bus, this);
+    EventExtension::ListenToEvent<EEventType::OnChooseRewardFromPairTas, &Hero::OnPairTasRewardGained>(bus,
+                                                                                                       this);
     if (_heroService != nullptr) {
         _heroService->RegisterHero(this);
     }
@@ -170,23 +169,17 @@ float Hero::BonusMultiplier() const
 
 void Hero::PlayGameplay(int sound)
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
-    }
+    _audioEffect->PlaySound(std::vector<EGameplayAudio>{static_cast<EGameplayAudio>(sound)});
 }
 
 void Hero::Vibrate()
 {
-    if (_vibrationService != nullptr) {
-        _vibrationService->PlayVibrate();
-    }
+    _vibrationService->PlayVibrate();
 }
 
 void Hero::BroadcastHealth()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::UpdatePlayerStat>(*_event, EStatType::health, Health());
-    }
+    EventExtension::BroadcastEvent<EEventType::UpdatePlayerStat>(*_event, EStatType::health, Health());
 }
 
 // ---- placing ----
@@ -214,10 +207,8 @@ void Hero::SetData(Engine::Vector3 position, std::int32_t startIndex, Died onDie
     GetTransform().SetPosition(position);
     GetTransform().SetRotation(Engine::Math::LookRotation(Engine::Vector3(-1.0f, 0.0f, 0.0f)));
     TryApplyPhysicalUpgrades({});
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(*_event, GetCurrentMaxHealth());
-        BroadcastHealth();
-    }
+    EventExtension::BroadcastEvent<EEventType::UpdateMaxHealth>(*_event, GetCurrentMaxHealth());
+    BroadcastHealth();
     if (_haloArmorObject.Get() == nullptr) {
         CheckAndRestoreHaloArmor();
     }
@@ -343,7 +334,7 @@ void Hero::TileStepTween(Engine::Transform& target, float down, float duration)
 void Hero::ShowAbilityScreen(TileBase& tile)
 {
     const ActionTileBase* actionTile = tile.ActionTile();
-    if (actionTile == nullptr || actionTile->TileType != ETileType::Home || _screenStack == nullptr) {
+    if (actionTile == nullptr || actionTile->TileType != ETileType::Home) {
         return;
     }
     Voskari::UIDomain::Abstraction::IScreenItem* shown = nullptr;
@@ -369,9 +360,7 @@ void Hero::StartAttack(TileBase* tile)
     if (onMoveDone.IsAlive()) {
         onMoveDone(tile);
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPlayerMoveDone>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPlayerMoveDone>(*_event);
 }
 
 void Hero::ResetRotation(TileBase& tile)
@@ -487,13 +476,11 @@ void Hero::OnArrowArrived(Engine::SceneObject* arrow, Engine::SceneObject* targe
     const bool poison = _perkService != nullptr && _perkService->HasPoisonousArrow();
     const bool ice = _perkService != nullptr && _perkService->HasFreezeArrow();
     const bool fire = currentTileType == ETileType::Attack || BonusMultiplier() > 1.0f;
-    if (poison && _event != nullptr) {
+    if (poison) {
         EventExtension::BroadcastEvent<EEventType::ActivatePoison>(*_event);
     }
     if (ice) {
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::FreezeEnemy>(*_event, 1);
-        }
+        EventExtension::BroadcastEvent<EEventType::FreezeEnemy>(*_event, 1);
         if (target != nullptr && !_snowEffect.empty()) {
             if (Engine::SceneObject* snow = Engine::InstancePool::Spawn(_snowEffect, target->GetTransform().Position(),
                                                                         Engine::Math::Identity(),
@@ -513,9 +500,7 @@ void Hero::OnArrowArrived(Engine::SceneObject* arrow, Engine::SceneObject* targe
         if (_perkService != nullptr) {
             _perkService->SetCurrentBonusAttackMultiplier(1.0f);
         }
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(*_event, 1.0f);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(*_event, 1.0f);
     }
     if (!poison && !ice && currentTileType != ETileType::Attack) {
         SpawnTimed(_enemyBloodParticle, at, 2.0f);
@@ -575,9 +560,7 @@ void Hero::TakeDamage(std::int32_t value)
     if (Engine::ParticleEffect* blood = _bloodEffect.Get()) {
         blood->Play(true);
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::PlayerGetDamage));
     Vibrate();
@@ -597,9 +580,7 @@ void Hero::Damage(std::int32_t trapValue)
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::Trap));
     Vibrate();
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::ShowDamageEffect>(*_event);
     const Engine::Ref<Hero> hero(this);
     Engine::Tweens::DelayedCall(0.2f, [hero] {
         if (Hero* me = hero.Get()) {
@@ -685,9 +666,8 @@ void Hero::OnCurrentStatsIncreased(EStatType type, std::int32_t value)
         if (_currencyService != nullptr) {
             _currencyService->AddCurrency(ECurrencyType::Coin, value);
         }
-        if (_audioEffect != nullptr) {
-            _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::CoinReachedHUD});
-        }
+        _audioEffect->PlaySound(
+            std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::CoinReachedHUD});
         break;
     case EStatType::health:
         Heall(value);
@@ -700,27 +680,21 @@ void Hero::OnCurrentStatsIncreased(EStatType type, std::int32_t value)
     default:
         break;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnStatIncreased>(*_event, type, value);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnStatIncreased>(*_event, type, value);
 }
 
 void Hero::OnPairTasRewardGained(EStatType type)
 {
     if (type == EStatType::health) {
         Heall(_perkService != nullptr ? _perkService->GetTasRewardHealAmount() : 0);
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnDoubleRewardGained>(*_event, EStatType::health);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnDoubleRewardGained>(*_event, EStatType::health);
     } else if (type == EStatType::attack) {
         const float factor = _perkService != nullptr ? _perkService->TargetPairedTasAttackMultiplier() : 1.5f;
         if (_perkService != nullptr) {
             _perkService->SetCurrentBonusAttackMultiplier(_perkService->CurrentBonusAttackMultiplier() * factor);
         }
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(*_event, factor);
-            EventExtension::BroadcastEvent<EEventType::OnDoubleRewardGained>(*_event, EStatType::attack);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnAttackMultiplied>(*_event, factor);
+        EventExtension::BroadcastEvent<EEventType::OnDoubleRewardGained>(*_event, EStatType::attack);
     }
 }
 
@@ -751,7 +725,7 @@ void Hero::OnPlayerDie()
         return;
     }
     try {
-        if (_analytics != nullptr && _waveService != nullptr) {
+        if (_waveService != nullptr) {
             _analytics->NewProgressionEvent(Engine::Clients::ProgressionStatus::Fail, _waveService->ChoosedStage(),
                                             _waveService->PassedWavesCount());
         }
@@ -761,9 +735,7 @@ void Hero::OnPlayerDie()
     if (CharacterAnimation* animation = _characterAnimation.Get()) {
         animation->PlayDieAnimation(true);
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPlayerDied>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPlayerDied>(*_event);
     const Engine::Ref<Hero> hero(this);
     Engine::Tweens::DelayedCall(LOSE_SCREEN_DELAY, [hero] {
         if (Hero* me = hero.Get()) {
@@ -778,13 +750,11 @@ void Hero::ShowLoseScreen()
 {
     PlayGameplay(static_cast<int>(EGameplayAudio::GameOver));
     bool shown = false;
-    if (_screenStack != nullptr) {
-        try {
-            shown = _screenStack->ShowScreenItem(std::string(LOSE_SCREEN), ECanvasType::ScreenCanvas,
-                                                 EPreviousScreenAct::None) != nullptr;
-        } catch (const Voskari::UIDomain::Data::NotFoundException&) {
-            shown = false;
-        }
+    try {
+        shown = _screenStack->ShowScreenItem(std::string(LOSE_SCREEN), ECanvasType::ScreenCanvas,
+                                             EPreviousScreenAct::None) != nullptr;
+    } catch (const Voskari::UIDomain::Data::NotFoundException&) {
+        shown = false;
     }
     Died onDied = _onPlayerDied;
     if (onDied.IsAlive()) {
@@ -813,9 +783,7 @@ void Hero::RevivePlayer()
     }
     BroadcastHealth();
     PlayGameplay(static_cast<int>(EGameplayAudio::RevivePlayer));
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::ShowHealthEffect>(*_event);
     Vibrate();
 }
 
@@ -939,9 +907,6 @@ void Hero::SpawnUpgradeParticle(const std::string& itemId)
 
 void Hero::OnPressPlayButton()
 {
-    if (_event == nullptr) {
-        return;
-    }
     IEvent& bus = *_event;
     EventExtension::RemoveEventListener<EEventType::OnRollButtonClicked>(bus, this, &Hero::StopTrapParticle);
     EventExtension::RemoveEventListener<EEventType::OnChooseRewardFromPairTas>(bus, this, &Hero::OnPairTasRewardGained);

@@ -57,6 +57,7 @@
 #include "game/common/enums/EStatType.h"
 #include "game/managements/gameplay/IHero.h"
 #include "game/managements/gameplay/board/ETileType.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <memory>
@@ -239,17 +240,18 @@ private:
     Engine::Sequence _walk;
 
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    IGameAnalyticService* _analytics = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<IGameAnalyticService> _analytics;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IHeroService* _heroService = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Vibrate::IVibrationService>
+        _vibrationService;
 };
 
 } // namespace Managements::Gameplay

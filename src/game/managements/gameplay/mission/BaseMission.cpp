@@ -71,10 +71,8 @@ void BaseMission::OnComplete()
     if (_endTutorialAction != nullptr) {
         _endTutorialAction->Initialize(_serviceProvider);
     }
-    if (_event != nullptr) {
-        for (const std::string& id : _activateIds) {
-            EventExtension::BroadcastEvent<EEventType::OnItemActivated>(*_event, id);
-        }
+    for (const std::string& id : _activateIds) {
+        EventExtension::BroadcastEvent<EEventType::OnItemActivated>(*_event, id);
     }
 }
 

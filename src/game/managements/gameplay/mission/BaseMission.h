@@ -19,6 +19,7 @@
 #include "game/services/abstraction/IMissionService.h"
 #include "game/services/data/RewardInfo.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/resource_system/data/DataAsset.h"
 
@@ -76,7 +77,7 @@ private:
     IServiceProvider* _serviceProvider = nullptr;
     Services::Abstraction::ILocationService* _locationService = nullptr;
     Services::Abstraction::IMissionService* _missionService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     bool _isDone = false;
     Engine::TransformRef _currentTarget;
 

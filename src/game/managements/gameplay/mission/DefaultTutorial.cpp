@@ -33,11 +33,9 @@ void DefaultTutorial::Initialize(Voskari::DependencyInjection::Abstraction::ISer
     _locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
     _variableDatabase = GetService<Voskari::ResourceDomain::Abstraction::IVariableDatabase>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
-    if (_event != nullptr) {
-        _onMissionUiClicked =
-            EventExtension::Connect<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(*_event,
-                                                                                                        this);
-    }
+    _onMissionUiClicked =
+        EventExtension::Connect<EEventType::OnMissionUiClicked, &DefaultTutorial::OnMissionUiClicked>(*_event,
+                                                                                                      this);
     if (_pool == nullptr) {
         return;
     }

@@ -16,6 +16,7 @@
 #include "game/managements/gameplay/mission/TutorialArrow.h"
 #include "game/managements/gameplay/mission/TutorialPathPrefab.h"
 #include "game/services/abstraction/ILocationService.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
@@ -65,7 +66,7 @@ private:
     bool _havePathOnStep = false;
     bool _haveCameraOnStep = false;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::ILocationService* _locationService = nullptr;
     Voskari::ResourceDomain::Abstraction::IVariableDatabase* _variableDatabase = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
