@@ -59,13 +59,14 @@ public:
     // Scene set-up.
     void Configure(const Parts& parts);
 
-    void Initialize(Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event,
-                    Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
-                    Services::Abstraction::Economy::ICurrencyService* currencyService,
-                    Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
-                    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> audioEffect,
-                    std::function<void()> onUpdateMainScreen, std::function<void()> onUpgradeCompleted,
-                    Services::Abstraction::IWaveService* waveService = nullptr);
+    void Initialize(
+        Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event,
+        Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
+        Services::Abstraction::Economy::ICurrencyService* currencyService,
+        Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
+        Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> audioEffect,
+        std::function<void()> onUpdateMainScreen, std::function<void()> onUpgradeCompleted,
+        Services::Abstraction::IWaveService* waveService = nullptr);
     void Show(const Services::Data::HeroUpgrade::HeroUpgradeItem& item);
     void ClosePopup();
 

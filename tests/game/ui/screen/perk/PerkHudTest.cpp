@@ -158,8 +158,9 @@ TEST_F(PerkHudTest, InitialisedAgainTheHudListensOnceToEveryEvent)
         return counts;
     };
     const std::vector<std::size_t> once = listeners();
-    for (EEventType id : {EEventType::OnRollButtonClicked, EEventType::OnPerkChosen, EEventType::ShowDamageEffect,
-                          EEventType::OnAttackMultiplied, EEventType::OnPerkAbilityChoosed}) {
+    for (EEventType id : {EEventType::OnRollButtonClicked, EEventType::OnPerkChosen,
+                          EEventType::ShowDamageEffect, EEventType::OnAttackMultiplied,
+                          EEventType::OnPerkAbilityChoosed}) {
         EXPECT_EQ(once[static_cast<std::size_t>(id)], 1u) << "event " << static_cast<int>(id);
     }
     canvas->Initialize(provider.get());
