@@ -35,13 +35,12 @@ void AttackHUD::Initialize(Voskari::DependencyInjection::Abstraction::IServicePr
     if (Engine::Label* label = _playerDamageText.Get()) {
         _playerDamageStartSize = label->GetTransform().LocalScale();
     }
-    if (serviceProvider != nullptr && _event == nullptr) {
+    if (serviceProvider != nullptr && !_event.IsGiven()) { // a second Initialize must not listen twice
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
         _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-        if (_event != nullptr) {
-            EventExtension::ListenToEvent<EEventType::OnAttackMultiplied, &AttackHUD::OnAttackMultiplied>(*_event, this);
-        }
+        EventExtension::ListenToEvent<EEventType::OnAttackMultiplied, &AttackHUD::OnAttackMultiplied>(*_event,
+                                                                                                      this);
     }
     RefreshTotal();
 }
@@ -150,9 +149,8 @@ void AttackHUD::OnAttackMultiplied(float value)
 
 void AttackHUD::PlayUpdateEffect()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::UpdateTotalAttack});
-    }
+    _audioEffect->PlaySound(
+        std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::UpdateTotalAttack});
     RefreshTotal();
     Engine::SceneObject* object = _damageObject.Get();
     Engine::Label* label = _playerDamageText.Get();

@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <string>
@@ -64,8 +65,8 @@ private:
     Engine::Vector3 _playerDamageStartSize{1.0f};
     std::vector<Engine::Ref<Engine::SceneObject>> _activeTexts;
     Services::Abstraction::IHeroService* _heroService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Gameplay

@@ -25,15 +25,13 @@ void BloodEffect::Initialize(Voskari::DependencyInjection::Abstraction::IService
         group->SetBlocksRaycasts(false);
         group->SetInteractable(false);
     }
-    if (serviceProvider == nullptr || _event != nullptr) {
+    if (serviceProvider == nullptr || _event.IsGiven()) { // a second Initialize must not listen twice
         return;
     }
     _event = Voskari::DependencyInjection::Extensions::GetService<Voskari::EventDomain::Abstraction::IEvent>(
         serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::ShowDamageEffect, &BloodEffect::OnDamage>(*_event, this);
-        EventExtension::ListenToEvent<EEventType::ShowHealthEffect, &BloodEffect::OnHeal>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::ShowDamageEffect, &BloodEffect::OnDamage>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::ShowHealthEffect, &BloodEffect::OnHeal>(*_event, this);
 }
 
 void BloodEffect::OnDamage()

@@ -11,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/Fwd.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <string_view>
@@ -45,7 +46,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Image> _image;
     Engine::Sequence _sequence;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Gameplay

@@ -75,6 +75,8 @@ Engine::RectTransform* GameplayCanvas::GetTransform(Common::Enums::EStatType sta
 
 void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
 {
+    // A level the level service starts again is initialised again: listen only the first time.
+    const bool listening = _event.IsGiven();
     if (serviceProvider != nullptr) {
         _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
         _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
@@ -90,7 +92,7 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
         button->OnClick().RemoveListener(press);
         button->OnClick().AddListener(press);
     }
-    if (_event != nullptr && !_listening) {
+    if (!listening) {
         auto& bus = *_event;
         EventExtension::ListenToEvent<EEventType::OnPlayerDied, &GameplayCanvas::OnPlayerDied>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &GameplayCanvas::OnPaidForRevive>(bus, this);
@@ -104,9 +106,8 @@ void GameplayCanvas::Initialize(IServiceProvider* serviceProvider)
                                       &GameplayCanvas::OnEnemyAttackCompleted>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnEnemySpawned, &GameplayCanvas::OnEnemySpawned>(bus, this);
         EventExtension::ListenToEvent<EEventType::OnEnemyDie, &GameplayCanvas::HideTurnLabels>(bus, this);
-        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &GameplayCanvas::OnChoosedCardShowed>(bus,
-                                                                                                             this);
-        _listening = true;
+        EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &GameplayCanvas::OnChoosedCardShowed>(
+            bus, this);
     }
     if (BloodEffect* blood = _bloodEffect.Get()) {
         blood->Initialize(serviceProvider);
@@ -220,17 +221,14 @@ void GameplayCanvas::OnRollButtonPressed()
     if (_isPlayerDead || !IsRollButtonInteractable()) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnRollButtonClicked>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnRollButtonClicked>(*_event);
     SetRollVisualState();
 }
 
 void GameplayCanvas::OnRollButtonClicked()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::ClickOnRollButton});
-    }
+    _audioEffect->PlaySound(
+        std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::ClickOnRollButton});
     _isInRerollState = false;
     SetRollVisualState();
     SetActive(_chooseDiceObject, false);
@@ -298,32 +296,26 @@ bool GameplayCanvas::IsEnemyTurnShown() const
 
 void GameplayCanvas::OnEnemySpawned()
 {
-    bool cardScreenOpen = false;
-    if (_screenStack != nullptr) {
-        Voskari::UIDomain::Abstraction::IScreenItem* screen =
-            _screenStack->FindScreenItemInStack(std::string(PERK_SCREEN));
-        const auto* component = dynamic_cast<const Engine::Component*>(screen);
-        cardScreenOpen = screen != nullptr && (component == nullptr || component->Owner().ActiveInHierarchy());
-    }
+    Voskari::UIDomain::Abstraction::IScreenItem* screen =
+        _screenStack->FindScreenItemInStack(std::string(PERK_SCREEN));
+    const auto* component = dynamic_cast<const Engine::Component*>(screen);
+    const bool cardScreenOpen =
+        screen != nullptr && (component == nullptr || component->Owner().ActiveInHierarchy());
     if (!cardScreenOpen) {
         ShowRollForNewEnemy();
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(*_event, this,
-                                                                             &GameplayCanvas::OnCloseAbilityScreen);
-        EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen,
-                                      &GameplayCanvas::OnCloseAbilityScreen>(*_event, this);
-        _waitingForCardScreen = true;
-    }
+    EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(
+        *_event, this, &GameplayCanvas::OnCloseAbilityScreen);
+    EventExtension::ListenToEvent<EEventType::OnCloseAbilityScreen, &GameplayCanvas::OnCloseAbilityScreen>(
+        *_event, this);
+    _waitingForCardScreen = true;
 }
 
 void GameplayCanvas::OnCloseAbilityScreen()
 {
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(*_event, this,
-                                                                             &GameplayCanvas::OnCloseAbilityScreen);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnCloseAbilityScreen>(
+        *_event, this, &GameplayCanvas::OnCloseAbilityScreen);
     _waitingForCardScreen = false;
     ShowRollForNewEnemy();
 }

@@ -22,7 +22,9 @@
 // its update effect.
 // Tutorials: Initialize hands the tutorial service the roll button and starts the idle roll hint (when the
 // scene gave one), which counts only while the roll button is shown and can be pressed.
-// Subscriptions and tweens end with this component; services are borrowed from the container.
+// Subscriptions and tweens end with this component; services are borrowed from the container. A later
+// Initialize (the level service starting a level it holds again) takes the services anew and listens no
+// second time.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -32,6 +34,7 @@
 #include "game/Fwd.h"
 #include "game/common/enums/EStatType.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <memory>
@@ -160,17 +163,16 @@ private:
     Engine::Ref<Managements::Gameplay::Enemy::EnemyManager> _enemyManager;
     Engine::Ref<UI::Tutorial::RollButtonTutorial> _rollButtonTutorial;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::IHeroService* _heroService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
 
     Engine::Tween _fillTween;
     Engine::Sequence _popSequence;
     bool _isInRerollState = false;
     bool _isPlayerDead = false;
     bool _waitingForCardScreen = false;
-    bool _listening = false;
     float _previousFillAmount = 1.0f;
 };
 

@@ -48,9 +48,7 @@ void ExitToMenuScreen::OnShow(Action onClose, bool showAnimation)
 void ExitToMenuScreen::OnStay()
 {
     PlayClose();
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void ExitToMenuScreen::OnExit()
@@ -63,9 +61,7 @@ void ExitToMenuScreen::OnExit()
 
 void ExitToMenuScreen::PlayClose()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EUIAudio>{EUIAudio::Close});
-    }
+    _audioEffect->PlaySound(std::vector<EUIAudio>{EUIAudio::Close});
 }
 
 } // namespace UI::Screen

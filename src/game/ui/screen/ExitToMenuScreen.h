@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
@@ -54,9 +55,9 @@ private:
     Engine::Ref<Engine::Label> _questionText;
     Engine::Ref<Engine::Label> _hintText;
 
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
 };
 
 } // namespace UI::Screen

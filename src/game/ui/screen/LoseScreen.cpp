@@ -133,12 +133,8 @@ void LoseScreen::OnRevive()
         return;
     }
     ++_reviveCount;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPaidForRevive>(*_event);
-    }
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPaidForRevive>(*_event);
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void LoseScreen::OnBackToMenu()

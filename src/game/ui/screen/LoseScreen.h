@@ -21,6 +21,7 @@
 #include "game/services/abstraction/ICurrencyService.h"
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -100,8 +101,8 @@ private:
 
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     Services::Abstraction::IWaveService* _waveService = nullptr;
 };
 

@@ -88,7 +88,8 @@ Engine::Button* SettingScreen::LanguageButton(int choice) const
 void SettingScreen::OnShow(Action onClose, bool showAnimation)
 {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
-    if (_settingService != nullptr) {
+    // Without the settings the switches stay as they are rather than all posed off.
+    if (_settingService.IsGiven()) {
         if (auto* toggle = _musicToggle.Get()) {
             toggle->SetState(_settingService->IsMusicOn());
         }
@@ -106,51 +107,39 @@ void SettingScreen::OnShow(Action onClose, bool showAnimation)
 void SettingScreen::Close()
 {
     PlayUi(EUIAudio::Close);
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void SettingScreen::OnMusicToggle(bool value)
 {
     PlayUi(EUIAudio::OnOffSetting);
-    if (_settingService != nullptr) {
-        _settingService->SetMusicValue(value);
-    }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnMusicStateChanged>(*_event, value);
-    }
+    _settingService->SetMusicValue(value);
+    EventExtension::BroadcastEvent<EEventType::OnMusicStateChanged>(*_event, value);
 }
 
 void SettingScreen::OnSfxToggle(bool value)
 {
     PlayUi(EUIAudio::OnOffSetting);
-    if (_settingService != nullptr) {
-        _settingService->SetSfxValue(value);
-    }
+    _settingService->SetSfxValue(value);
 }
 
 void SettingScreen::OnVibrationToggle(bool value)
 {
     PlayUi(EUIAudio::Close);
-    if (_settingService != nullptr) {
-        _settingService->SetVibrateValue(value);
-    }
+    _settingService->SetVibrateValue(value);
 }
 
 void SettingScreen::OnHomeButton()
 {
-    if (_screenStack != nullptr) {
-        _screenStack->ShowScreen(std::string(EXIT_SCREEN_NAME),
-                                 Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
-                                 Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
-    }
+    _screenStack->ShowScreen(std::string(EXIT_SCREEN_NAME),
+                             Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
+                             Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
 }
 
 void SettingScreen::OnLanguageChanged(int choice)
 {
     using Common::Enums::ELanguage;
-    if (_localization == nullptr || choice < 0 || choice > 2) {
+    if (choice < 0 || choice > 2) {
         return;
     }
     static constexpr ELanguage CHOICES[] = {ELanguage::English, ELanguage::French, ELanguage::German};
@@ -162,8 +151,7 @@ void SettingScreen::MarkLanguage()
 {
     using Common::Enums::ELanguage;
     static constexpr ELanguage CHOICES[] = {ELanguage::English, ELanguage::French, ELanguage::German};
-    const ELanguage current =
-        _localization != nullptr ? _localization->CurrentLanguage() : ELanguage::English;
+    const ELanguage current = _localization->CurrentLanguage();
     for (int choice = 0; choice < 3; ++choice) {
         if (Engine::Button* button = _languageButtons[choice].Get()) {
             if (auto* image = button->Owner().GetComponent<Engine::Image>()) {
@@ -175,9 +163,7 @@ void SettingScreen::MarkLanguage()
 
 void SettingScreen::PlayUi(EUIAudio sound)
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<EUIAudio>{sound});
-    }
+    _audioEffect->PlaySound(std::vector<EUIAudio>{sound});
 }
 
 } // namespace UI::Screen

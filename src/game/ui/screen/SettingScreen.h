@@ -22,6 +22,7 @@
 #include "game/systems/audio/IAudioEffect.h"
 #include "game/systems/localization/ILocalization.h"
 #include "game/ui/tools/CustomToggle.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -79,12 +80,14 @@ private:
     Engine::Ref<UI::Tools::CustomToggle> _vibrationToggle;
     Engine::Ref<Engine::Button> _languageButtons[3];
 
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Services::Abstraction::Setting::ISettingService* _settingService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
-    Systems::Localization::ILocalization* _localization = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Setting::ISettingService>
+        _settingService;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Vibrate::IVibrationService>
+        _vibrationService;
+    Voskari::DependencyInjection::OptionalService<Systems::Localization::ILocalization> _localization;
 };
 
 } // namespace UI::Screen

@@ -20,15 +20,14 @@ using Common::Extensions::EEventType;
 using Common::Extensions::EventExtension;
 using Voskari::DependencyInjection::Extensions::GetService;
 
-std::int32_t WinScreen::CreditStageReward(Services::Abstraction::IWaveService& waveService,
-                                          Services::Abstraction::Economy::ICurrencyService& currencyService,
-                                          Voskari::EventDomain::Abstraction::IEvent* event)
+std::int32_t WinScreen::CreditStageReward(
+    Services::Abstraction::IWaveService& waveService,
+    Services::Abstraction::Economy::ICurrencyService& currencyService,
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event)
 {
     const std::int32_t reward = waveService.GetCurrentStageReward();
     currencyService.AddCurrency(ECurrencyType::Coin, reward);
-    if (event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*event, ECurrencyType::Coin, reward);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*event, ECurrencyType::Coin, reward);
     return reward;
 }
 

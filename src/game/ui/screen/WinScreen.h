@@ -33,6 +33,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IWaveService.h"
 #include "game/ui/screen/RewardItemWin.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
@@ -63,10 +64,12 @@ public:
     };
 
     // Credits the chosen stage's reward in coins and tells the top bar (OnUIItemReachedToTarget with the
-    // amount, also for 0); returns the amount. The one rule for paying a won stage.
-    static std::int32_t CreditStageReward(Services::Abstraction::IWaveService& waveService,
-                                          Services::Abstraction::Economy::ICurrencyService& currencyService,
-                                          Voskari::EventDomain::Abstraction::IEvent* event);
+    // amount, also for 0; the bus may be missing, or null from a caller that holds a plain pointer); returns
+    // the amount. The one rule for paying a won stage.
+    static std::int32_t CreditStageReward(
+        Services::Abstraction::IWaveService& waveService,
+        Services::Abstraction::Economy::ICurrencyService& currencyService,
+        Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event);
 
     std::string ScreenName() const override { return std::string(SCREEN_NAME); }
     bool HasBlackScreen() const override { return true; }
@@ -111,7 +114,7 @@ private:
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 
     std::vector<Engine::Ref<RewardItemWin>> _spawnedRewards;
     Engine::Ref<RewardCoinItemWin> _spawnedCoinReward;

@@ -49,9 +49,7 @@ void SplashScreen::Initialize(Voskari::DependencyInjection::Abstraction::IServic
     _levelService = GetService<Services::Abstraction::ILevelService>(serviceProvider);
     _tutorialService = GetService<Services::Abstraction::ITutorialService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
-    }
+    EventExtension::ListenToEvent<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
     _taskRunner = Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner>(
         GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider));
     _updateTask = Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask>(
@@ -125,9 +123,7 @@ Engine::Routine SplashScreen::SetupProject(Engine::Ref<SplashScreen> self)
 bool SplashScreen::EndSplash()
 {
     _ended = true;
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnSplashEnd>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnSplashEnd>(*_event);
     if (auto* updateTask = _updateTask.Get()) {
         updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
     }
@@ -137,9 +133,7 @@ bool SplashScreen::EndSplash()
 
 void SplashScreen::Release()
 {
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnMetaLoaded>(*_event, this, &SplashScreen::OnMetaLoaded);
     if (auto* updateTask = _updateTask.Get(); updateTask != nullptr && !_ended) {
         updateTask->UnRegisterUpdateTask(Voskari::TaskDomain::Abstraction::IUpdateTask::Action(this, &SplashScreen::UpdateText));
     }

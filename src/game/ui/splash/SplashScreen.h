@@ -26,6 +26,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/ITutorialService.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
 #include "voskari/task_system/abstraction/IUpdateTask.h"
@@ -82,7 +83,7 @@ private:
     std::vector<std::string> _hints;
     Engine::Ref<Engine::Label> _hintText;
     static Engine::Ref<SplashScreen> _instance;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     // The scheduler is a scene component of the first scene, which may go before this object: kept by handle.
     Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> _taskRunner;
     Engine::Ref<Voskari::TaskDomain::Abstraction::IUpdateTask> _updateTask;

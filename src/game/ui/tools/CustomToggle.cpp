@@ -12,15 +12,14 @@ void CustomToggle::SetParts(Engine::ClipAnimation* animation, Engine::Button* bu
     _button = Engine::Ref<Engine::Button>(button);
     _enableImage = Engine::Ref<Engine::SceneObject>(enableImage);
     _disableImage = Engine::Ref<Engine::SceneObject>(disableImage);
+    if (button != nullptr) {
+        button->OnClick().AddListener(Engine::Delegate<void()>(this, &CustomToggle::OnClick));
+    }
 }
 
 void CustomToggle::AddListener(std::function<void(bool)> callback)
 {
     _onChange = std::move(callback);
-    if (Engine::Button* button = _button.Get(); button != nullptr && !_listening) {
-        button->OnClick().AddListener(Engine::Delegate<void()>(this, &CustomToggle::OnClick));
-        _listening = true;
-    }
 }
 
 void CustomToggle::OnClick()

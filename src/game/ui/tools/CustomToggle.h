@@ -3,9 +3,9 @@
 // switching on, "DisableToggleAnimation" when switching off) and reports the new value. SetState poses the
 // switch at the end of the matching clip without playing it and reports nothing.
 //
-// The parts are scene set-up, kept by handle; a missing animation or button leaves that part out, and the
-// images are switched only when both are there. The tap listener is bound to this component, so it ends
-// with it.
+// The parts are scene set-up (given once), kept by handle; a missing animation or button leaves that part
+// out, and the images are switched only when both are there. The tap is bound when the button is given,
+// to this component, so it ends with it; a tap before AddListener flips the switch and reports to no one.
 #pragma once
 
 #include "engine/anim/ClipAnimation.h"
@@ -28,7 +28,7 @@ public:
     void SetParts(Engine::ClipAnimation* animation, Engine::Button* button, Engine::SceneObject* enableImage,
                   Engine::SceneObject* disableImage);
 
-    // Binds the button's tap and keeps the callback (a later call replaces it).
+    // Keeps the callback the taps report to (a later call replaces it).
     void AddListener(std::function<void(bool)> callback);
     void SetState(bool value);
     bool Value() const { return _value; }
@@ -46,7 +46,6 @@ private:
     Engine::Ref<Engine::SceneObject> _enableImage;
     Engine::Ref<Engine::SceneObject> _disableImage;
     std::function<void(bool)> _onChange;
-    bool _listening = false;
     bool _value = false;
 };
 

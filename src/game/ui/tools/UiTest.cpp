@@ -41,16 +41,12 @@ void UiTest::Awake()
 
 void UiTest::ShowToast()
 {
-    if (_toast != nullptr) {
-        _toast->ShowToast(std::string(TEST_TOAST), TOAST_LIFE_TIME);
-    }
+    _toast->ShowToast(std::string(TEST_TOAST), TOAST_LIFE_TIME);
 }
 
 void UiTest::Vibrate()
 {
-    if (_vibrationService != nullptr) {
-        _vibrationService->PlayVibrate();
-    }
+    _vibrationService->PlayVibrate();
 }
 
 void UiTest::SetTestNotification()
@@ -58,16 +54,12 @@ void UiTest::SetTestNotification()
     if (_notificationService != nullptr) {
         _notificationService->SetTestNotification();
     }
-    if (_toast != nullptr) {
-        _toast->ShowToast(std::string(TEST_NOTIFICATION_TOAST), TOAST_LIFE_TIME);
-    }
+    _toast->ShowToast(std::string(TEST_NOTIFICATION_TOAST), TOAST_LIFE_TIME);
 }
 
 void UiTest::AudioClipTest()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::OpenPanel});
-    }
+    _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::OpenPanel});
 }
 
 void UiTest::OpenSetting()
@@ -87,7 +79,8 @@ void UiTest::OpenUpgradeItemScreen()
 
 void UiTest::OpenAreaMenu()
 {
-    if (_screenStack == nullptr) {
+    // Without a screen stack the panel stays up and no area is looked for.
+    if (!_screenStack.IsGiven()) {
         return;
     }
     const std::optional<Services::Data::Meta::AreaData> area =
@@ -112,7 +105,7 @@ void UiTest::OpenAreaMenu()
 
 void UiTest::OpenScreen(std::string_view screenName)
 {
-    if (_screenStack == nullptr) {
+    if (!_screenStack.IsGiven()) { // the panel stays up: nothing can open
         return;
     }
     _screenStack->ShowScreen(std::string(screenName), ECanvasType::ScreenCanvas, EPreviousScreenAct::None);

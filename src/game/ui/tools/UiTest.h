@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <optional>
 #include <string_view>
@@ -79,10 +80,11 @@ private:
 
     Engine::Ref<Engine::SceneObject> _panel;
     Services::Abstraction::INotificationService* _notificationService = nullptr;
-    Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
-    Voskari::UIDomain::Abstraction::IToast* _toast = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Services::Abstraction::Vibrate::IVibrationService>
+        _vibrationService;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IToast> _toast;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     Services::Abstraction::IWaveService* _waveService = nullptr;
 };
 

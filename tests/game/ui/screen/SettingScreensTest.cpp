@@ -206,6 +206,20 @@ TEST_F(SettingScreensTest, EachSwitchStoresItsValueWithItsSoundInOrder)
     }
 }
 
+TEST_F(SettingScreensTest, ASwitchGivenANewListenerReportsEachTapOnceToItAlone)
+{
+    auto& screen = Open<SettingScreen>(Templates::MetaTemplates::SETTING_SCREEN);
+    UI::Tools::CustomToggle& toggle = *screen.MusicToggle();
+    std::vector<bool> heard;
+    toggle.AddListener([&heard](bool value) { heard.push_back(value); });
+    journal.clear();
+    const bool before = toggle.Value();
+    Tap(toggle.GetButton());
+    EXPECT_EQ(toggle.Value(), !before) << "flipped once";
+    EXPECT_EQ(heard, std::vector<bool>{!before});
+    EXPECT_EQ(journal, Journal{}) << "the screen's listener was replaced";
+}
+
 TEST_F(SettingScreensTest, ButtonsCloseOrLeadToTheExitConfirmationAndOnToTheMenu)
 {
     auto& settingScreen = Open<SettingScreen>(Templates::MetaTemplates::SETTING_SCREEN);

@@ -184,8 +184,7 @@ void DailyRewardScreen::OnClaimClicked()
     if (!_service->Claim()) {
         return;
     }
-    if (_event != nullptr && reward.CurrencyType() == Common::Enums::ECurrencyType::Coin &&
-        reward.amount > 0) {
+    if (reward.CurrencyType() == Common::Enums::ECurrencyType::Coin && reward.amount > 0) {
         if (TopBar::HUDRewardEffect::AnyListening(GetWorld())) {
             Engine::Button* button = _claimButton.Get();
             EventExtension::BroadcastEvent<EEventType::OnGetResource>(
@@ -202,9 +201,7 @@ void DailyRewardScreen::OnClaimClicked()
 
 void DailyRewardScreen::Close()
 {
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 } // namespace UI::Screen::DailyReward

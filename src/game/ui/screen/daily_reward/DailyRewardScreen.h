@@ -25,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "game/systems/daily_reward/IDailyRewardService.h"
 #include "game/ui/screen/daily_reward/RewardItemUI.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -97,8 +98,8 @@ private:
     std::vector<Engine::Ref<RewardItemUI>> _rewardItemUIs;
     Engine::Ref<RewardItemUI> _currentRewardItemUI;
     Systems::DailyReward::IDailyRewardService* _service = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     bool _started = false;
     Engine::RoutineHandle _timer;
 };

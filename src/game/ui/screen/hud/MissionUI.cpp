@@ -53,17 +53,13 @@ void MissionUI::SetParts(const Parts& parts)
 void MissionUI::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProvider* serviceProvider)
 {
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnUpdateMission, &MissionUI::UpdateUI>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::OnUpdateMission, &MissionUI::UpdateUI>(*_event, this);
     _missionService = GetService<Services::Abstraction::IMissionService>(serviceProvider);
     _locationService = GetService<Services::Abstraction::ILocationService>(serviceProvider);
     _updateTask = GetService<Voskari::TaskDomain::Abstraction::IUpdateTask>(serviceProvider);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::MissionHudActiveState,
-                                      &MissionUI::OnMissionHudActiveState>(*_event, this);
-    }
+    EventExtension::ListenToEvent<EEventType::MissionHudActiveState, &MissionUI::OnMissionHudActiveState>(
+        *_event, this);
     if (_locationService != nullptr) {
         Engine::Image* image = _rewardInProgressImage.Get();
         _locationService->SetMissionUITransform(image != nullptr ? &image->GetTransform() : nullptr);
@@ -174,9 +170,7 @@ void MissionUI::UpdateTask()
 
 void MissionUI::OnDoneButtonClicked()
 {
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::OpenPanel});
-    }
+    _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::OpenPanel});
     if (_missionService == nullptr) {
         return;
     }
@@ -191,9 +185,7 @@ void MissionUI::OnDoneButtonClicked()
 
 void MissionUI::OnMissionReplayButtonClicked()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnMissionUiClicked>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnMissionUiClicked>(*_event);
 }
 
 } // namespace UI::Screen::HUD

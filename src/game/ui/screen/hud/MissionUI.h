@@ -23,6 +23,7 @@
 #include "game/services/abstraction/ILocationService.h"
 #include "game/services/abstraction/IMissionService.h"
 #include "game/systems/audio/IAudioEffect.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IInitializable.h"
 #include "voskari/task_system/abstraction/IUpdateTask.h"
@@ -82,9 +83,9 @@ private:
 
     Services::Abstraction::IMissionService* _missionService = nullptr;
     Services::Abstraction::ILocationService* _locationService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::TaskDomain::Abstraction::IUpdateTask* _updateTask = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     float _doneTimer = 0.0f;
     bool _isCompeleteMode = false;
 };

@@ -111,10 +111,8 @@ Engine::Routine MoverItemUI::Follow(Engine::Ref<MoverItemUI> self)
 
 void MoverItemUI::OnComplete()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*_event, _resourceType,
-                                                                            _movementData.Weight);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*_event, _resourceType,
+                                                                        _movementData.Weight);
     Engine::Transform& transform = GetTransform();
     transform.SetLocalScale(_startScale);
     Engine::Tweens::Kill(transform);
@@ -124,9 +122,6 @@ void MoverItemUI::OnComplete()
 
 void MoverItemUI::PlaySound()
 {
-    if (_audioEffect == nullptr) {
-        return;
-    }
     switch (_resourceType) {
     case ECurrencyType::Crystal:
         _audioEffect->PlaySound(std::vector<EUIAudio>{EUIAudio::DnaReachHUD});

@@ -24,6 +24,7 @@
 #include "game/common/enums/ECurrencyType.h"
 #include "game/ui/screen/hud/MovementData.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 namespace Voskari::EventDomain::Abstraction {
 class IEvent;
@@ -78,8 +79,8 @@ private:
     MovementData _movementData;
     Engine::RoutineHandle _followRoutine;
     bool _followOnRunner = false;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     // The scheduler is a scene component: kept by handle.
     Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> _taskRunner;
 };

@@ -32,17 +32,13 @@ void UIFXManager::Initialize(Voskari::DependencyInjection::Abstraction::IService
     if (serviceProvider == nullptr) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this,
-                                                                       &UIFXManager::OnGetResource);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this,
+                                                                   &UIFXManager::OnGetResource);
     _progressService = GetService<Services::Abstraction::IProgressService>(serviceProvider);
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _serviceProvider = serviceProvider;
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnGetResource>(*_event, this, &UIFXManager::OnGetResource);
-    }
+    EventExtension::ListenToEvent<EEventType::OnGetResource>(*_event, this, &UIFXManager::OnGetResource);
 }
 
 void UIFXManager::OnGetResource(ECurrencyType type, std::int32_t weight, Engine::Transform* source)

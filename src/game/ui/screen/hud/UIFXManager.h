@@ -19,6 +19,7 @@
 #include "game/common/enums/ECurrencyType.h"
 #include "game/ui/screen/hud/ResourceInfo.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <optional>
@@ -59,7 +60,7 @@ private:
     Engine::Ref<Engine::SceneObject> _particleParent;
     std::vector<ResourceInfo> _aToBInfo;
     Voskari::DependencyInjection::Abstraction::IServiceProvider* _serviceProvider = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::IProgressService* _progressService = nullptr;
 };

@@ -33,9 +33,10 @@ void AreaItemUI::SetParts(Parts parts)
     _coinRewardTemplate = std::move(parts.coinRewardTemplate);
 }
 
-void AreaItemUI::SetServices(Services::Abstraction::IWaveService* waveService,
-                             Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
-                             Voskari::EventDomain::Abstraction::IEvent* event)
+void AreaItemUI::SetServices(
+    Services::Abstraction::IWaveService* waveService,
+    Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event)
 {
     _waveService = waveService;
     _heroUpgradeService = heroUpgradeService;
@@ -241,9 +242,7 @@ void AreaItemUI::OnCheatButtonClicked()
     UpdateStateVisuals();
     PopulateRewards();
     ActivateTickWithAnimation({});
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnChaageArea>(*_event, _areaData->AreaIndex);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnChaageArea>(*_event, _areaData->AreaIndex);
 }
 
 void AreaItemUI::OnDestroy()

@@ -23,6 +23,7 @@
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/RewardItemWin.h"
 #include "game/ui/screen/mainmenu/TapStreak.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/pool_system/abstraction/IPoolable.h"
 
 #include <cstdint>
@@ -58,9 +59,10 @@ public:
     // Scene set-up.
     void SetParts(Parts parts);
 
-    void SetServices(Services::Abstraction::IWaveService* waveService,
-                     Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
-                     Voskari::EventDomain::Abstraction::IEvent* event);
+    void SetServices(
+        Services::Abstraction::IWaveService* waveService,
+        Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
+        Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event);
     void Initialize(const Services::Data::Meta::AreaData& areaData);
     void ActivateTickWithAnimation(std::function<void()> onComplete);
     void UpdateStateVisuals();
@@ -106,7 +108,7 @@ private:
     std::optional<Services::Data::Meta::AreaData> _areaData;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     std::vector<Engine::Ref<UI::Screen::RewardItemWin>> _spawnedRewards;
     Engine::Ref<UI::Screen::RewardCoinItemWin> _spawnedCoinReward;
     bool _uiInitialized = false;

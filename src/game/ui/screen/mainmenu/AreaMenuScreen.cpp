@@ -77,9 +77,7 @@ void AreaMenuScreen::SetData(const Services::Data::Meta::AreaData& areaData)
 
 void AreaMenuScreen::OnClick()
 {
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void AreaMenuScreen::OnBackButtonClicked()

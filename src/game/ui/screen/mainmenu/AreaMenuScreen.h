@@ -13,6 +13,7 @@
 #include "game/Fwd.h"
 #include "game/services/data/meta/AreaData.h"
 #include "game/ui/screen/mainmenu/SnapToScrollView.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <optional>
@@ -55,9 +56,9 @@ private:
     Engine::Ref<Engine::Button> _backButton;
 
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     IServiceProvider* _serviceProvider = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     std::optional<Services::Data::Meta::AreaData> _areaData;
 };
 

@@ -103,9 +103,8 @@ void MainMenuScreen::OnInitialized()
     if (ScrollingUIBackground* background = _scrollingUIBackground.Get()) {
         background->Initialize(provider);
     }
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnChaageArea>(*_event, this, &MainMenuScreen::OnChaageAreaEvent);
-    }
+    EventExtension::ListenToEvent<EEventType::OnChaageArea>(*_event, this,
+                                                            &MainMenuScreen::OnChaageAreaEvent);
     if (TabController* tabs = _tabController.Get()) {
         tabs->Initialize(provider, [](std::int32_t) {}, 1);
     } else {
@@ -121,12 +120,10 @@ void MainMenuScreen::OnInitialized()
 void MainMenuScreen::OnShow(Action onClose, bool showAnimation)
 {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnMetaLoaded>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnMetaLoaded>(*_event);
     PopulateAreas();
     HandleDungeonSnap(0);
-    if (!_levelStartListened && _event != nullptr) {
+    if (!_levelStartListened) {
         _levelStartListened = true;
         EventExtension::ListenToEvent<EEventType::OnLevelStarted>(*_event, this, &MainMenuScreen::OnLevelStarted);
     }
@@ -134,9 +131,7 @@ void MainMenuScreen::OnShow(Action onClose, bool showAnimation)
 
 void MainMenuScreen::OnLevelStarted(std::string /*levelName*/)
 {
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void MainMenuScreen::PopulateAreas()
@@ -253,9 +248,7 @@ Engine::Routine MainMenuScreen::ScrollToCurrentStage(std::int32_t index, bool im
         }
         co_await Engine::WaitSeconds{SCROLL_WAIT};
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnChaageArea>(*_event, index);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnChaageArea>(*_event, index);
 }
 
 Engine::Routine MainMenuScreen::ShowCurrentArea(std::int32_t index)
@@ -332,9 +325,7 @@ void MainMenuScreen::UpdateUIForSelectedArea()
 
 void MainMenuScreen::OnPlayButtonClicked()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnPlayButtonClicked>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnPlayButtonClicked>(*_event);
     if (!_currentAreaData.has_value() || _currentAreaData->State != EAreaState::Current) {
         return;
     }
@@ -349,9 +340,7 @@ void MainMenuScreen::OnPlayButtonClicked()
     if (_levelService != nullptr) {
         _levelService->LoadGamePlayScene();
     }
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 void MainMenuScreen::OnUpgradeHeroButtonClicked()
@@ -370,10 +359,8 @@ void MainMenuScreen::OnCheatCoinButtonClicked()
     if (_currencyService != nullptr) {
         _currencyService->AddCurrency(Common::Enums::ECurrencyType::Coin, CheatCoinAmount);
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(
-            *_event, Common::Enums::ECurrencyType::Coin, CheatCoinAmount);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(
+        *_event, Common::Enums::ECurrencyType::Coin, CheatCoinAmount);
 }
 
 bool MainMenuScreen::isEnabled() const

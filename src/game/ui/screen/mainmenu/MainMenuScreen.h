@@ -44,6 +44,7 @@
 #include "game/ui/screen/mainmenu/SnapToScrollView.h"
 #include "game/ui/screen/mainmenu/TabController.h"
 #include "game/ui/screen/mainmenu/TapStreak.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <cstdint>
@@ -154,11 +155,11 @@ private:
     Services::Abstraction::IWaveService* _stagesService = nullptr;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::ILevelService* _levelService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
 
     std::vector<Services::Data::Meta::AreaData> _areaDatas;
     std::vector<Engine::Ref<AreaItemUI>> _areas;

@@ -46,9 +46,7 @@ void DoubleCard::OnClick()
     if (!_takesTaps) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnChooseRewardFromPairTas>(*_event, _statType);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnChooseRewardFromPairTas>(*_event, _statType);
     if (_onClick) {
         // A copy: the completion may set this card's data again.
         auto onClick = _onClick;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/enums/EStatType.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <functional>
 #include <string>
@@ -60,7 +61,7 @@ private:
     bool _initialized = false;
     bool _takesTaps = true;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     std::function<void()> _onClick;
 };
 

@@ -66,9 +66,7 @@ void PairTasRewardScreen::OnClick()
     for (DoubleCard* card : Cards()) {
         card->SetTakesTaps(false);
     }
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), true);
 }
 
 } // namespace UI::Screen

@@ -11,6 +11,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/ui/screen/pairtas/DoubleCard.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <string>
@@ -41,7 +42,7 @@ private:
     std::vector<Engine::Ref<DoubleCard>> _doubleCards;
     bool _initialized = false;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
 };
 
 } // namespace UI::Screen

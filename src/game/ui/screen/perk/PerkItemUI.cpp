@@ -156,9 +156,7 @@ void PerkItemUI::ShowPlacedTile(Managements::Gameplay::TileBase& tile)
     Engine::Tweens::Kill(transform);
     transform.SetLocalScale(Engine::Vector3(0.0f));
     Engine::Tweens::Scale(transform, 1.0f, TILE_SCALE_DURATION).SetEase(Engine::Ease::OutBack);
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound({System::Audio::EGameplayAudio::OnChangeTileAction});
-    }
+    _audioEffect->PlaySound({System::Audio::EGameplayAudio::OnChangeTileAction});
 }
 
 void PerkItemUI::Action()
@@ -179,17 +177,13 @@ void PerkItemUI::Action()
         second = fmt::format("{0}Tile", Managements::Gameplay::TileExtension::MemberName(type));
     } else if (_slot.stat) {
         const Common::Enums::EStatType type = _slot.stat->StatType;
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnChooseStatPerk>(*_event, type,
-                                                                          Common::Numeric::TruncateToInt(_value));
-        }
+        EventExtension::BroadcastEvent<EEventType::OnChooseStatPerk>(*_event, type,
+                                                                     Common::Numeric::TruncateToInt(_value));
         first = "ChooseEnhancement";
         second = fmt::format("{0}Stat", StatTypeName(type));
     } else if (_slot.perk) {
         const Common::Enums::EPerkType type = _slot.perk->PerkType;
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnPerkAbilityChoosed>(*_event, type);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnPerkAbilityChoosed>(*_event, type);
         if (_perkService != nullptr) {
             _perkService->ApplyPerk(type);
         }
@@ -198,13 +192,11 @@ void PerkItemUI::Action()
     }
     // The completion may close the screen; the names are kept in locals for the event after it.
     const std::function<void()> onComplete = _onComplete;
-    IGameAnalyticService* analytics = _analytics;
+    const Voskari::DependencyInjection::OptionalService<IGameAnalyticService> analytics = _analytics;
     if (onComplete) {
         onComplete();
     }
-    if (analytics != nullptr) {
-        analytics->CustomEvent(first, second);
-    }
+    analytics->CustomEvent(first, second);
 }
 
 } // namespace UI::Screen

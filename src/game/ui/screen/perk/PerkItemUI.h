@@ -21,6 +21,7 @@
 #include "game/services/abstraction/ITileService.h"
 #include "game/ui/screen/perk/PerkCardDeal.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
 namespace Managements::Gameplay {
@@ -102,9 +103,9 @@ private:
 
     Services::Abstraction::IPerkService* _perkService = nullptr;
     Services::Abstraction::ITileService* _tileService = nullptr;
-    IGameAnalyticService* _analytics = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<IGameAnalyticService> _analytics;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
 };
 
 } // namespace UI::Screen

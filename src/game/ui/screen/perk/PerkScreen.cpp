@@ -102,22 +102,16 @@ void PerkScreen::SetData(bool showPerk)
     if (!anyCard) {
         Close();
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnChoosedCardShowed>(*_event, this);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnChoosedCardShowed>(*_event, this);
 }
 
 void PerkScreen::Close()
 {
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnCloseAbilityScreen>(*_event);
-        EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnCloseAbilityScreen>(*_event);
+    EventExtension::BroadcastEvent<EEventType::OnPerkChosen>(*_event);
     Engine::Time::SetTimeScale(1.0f);
     _shouldShowPerk = true;
-    if (_screenStack != nullptr) {
-        _screenStack->CloseScreen(std::string(SCREEN_NAME), false);
-    }
+    _screenStack->CloseScreen(std::string(SCREEN_NAME), false);
 }
 
 void PerkScreen::SetlastInParent()

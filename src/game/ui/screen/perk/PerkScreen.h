@@ -19,6 +19,7 @@
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/ITileService.h"
 #include "game/ui/screen/perk/PerkItemUI.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
@@ -64,8 +65,8 @@ private:
 
     Services::Abstraction::ITileService* _tileService = nullptr;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Screen

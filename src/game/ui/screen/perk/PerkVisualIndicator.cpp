@@ -44,17 +44,13 @@ void PerkVisualIndicator::Initialize(IServiceProvider* serviceProvider)
     if (serviceProvider == nullptr) {
         return;
     }
+    // A level the level service starts again is initialised again: listen only the first time.
+    const bool listening = _event.IsGiven();
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
-}
-
-void PerkVisualIndicator::Setup()
-{
-    HideAll();
-    if (_event == nullptr || _listening) {
+    if (listening) {
         return;
     }
-    _listening = true;
     EventExtension::ListenToEvent<EEventType::OnPerkChosen>(*_event, this, &PerkVisualIndicator::UpdatePerkVisuals);
     EventExtension::ListenToEvent<EEventType::OnCloseLevel>(*_event, this, &PerkVisualIndicator::HideAll);
     EventExtension::ListenToEvent<EEventType::ActivateHaloArmor>(*_event, this,
@@ -64,6 +60,11 @@ void PerkVisualIndicator::Setup()
     EventExtension::ListenToEvent<EEventType::UpdateMaxHealth>(*_event, this, &PerkVisualIndicator::OnHealthChanged);
     EventExtension::ListenToEvent<EEventType::RegeneratePlayerHealth>(*_event, this,
                                                                        &PerkVisualIndicator::OnHealthChanged);
+}
+
+void PerkVisualIndicator::Setup()
+{
+    HideAll();
 }
 
 void PerkVisualIndicator::UpdatePerkVisuals()

@@ -6,9 +6,9 @@
 // ActivateHaloArmor shows the halo icon and DeactivateHaloArmor hides it at once. At Setup and when the
 // level closes every icon hides and the counter empties.
 //
-// Initialize resolves the bus and the perk service and keeps the provider alive while the indicator
-// lives, so that its listeners can be removed when it is destroyed (also at shutdown). Without a perk
-// service every icon stays hidden.
+// Initialize resolves the bus and the perk service and listens, once: a later Initialize (a level started
+// again) only takes the services anew. The listeners end with the indicator. Without a perk service every
+// icon stays hidden.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,6 +16,7 @@
 #include "game/Fwd.h"
 #include "game/common/enums/EPerkType.h"
 #include "game/managements/core/ISetuppable.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <memory>
 #include <optional>
@@ -69,9 +70,8 @@ private:
     Engine::Ref<Engine::SceneObject> _hpRegen;
     Engine::Ref<Engine::Label> _doubleShotCounter;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    bool _listening = false;
 };
 
 } // namespace UI::Screen

@@ -42,13 +42,11 @@ void PerksAtoBUI::Initialize(IServiceProvider* serviceProvider, PerkVisualIndica
     _perkService = GetService<Services::Abstraction::IPerkService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
     _heroService = GetService<Services::Abstraction::IHeroService>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnPerkAbilityChoosed>(*_event, this,
-                                                                         &PerksAtoBUI::OnPerkAbilityChoosed);
-        EventExtension::ListenToEvent<EEventType::OnStatIncreased>(*_event, this, &PerksAtoBUI::OnStatIncreased);
-        EventExtension::ListenToEvent<EEventType::OnDoubleRewardGained>(*_event, this,
-                                                                         &PerksAtoBUI::OnDoubleRewardGained);
-    }
+    EventExtension::ListenToEvent<EEventType::OnPerkAbilityChoosed>(*_event, this,
+                                                                    &PerksAtoBUI::OnPerkAbilityChoosed);
+    EventExtension::ListenToEvent<EEventType::OnStatIncreased>(*_event, this, &PerksAtoBUI::OnStatIncreased);
+    EventExtension::ListenToEvent<EEventType::OnDoubleRewardGained>(*_event, this,
+                                                                    &PerksAtoBUI::OnDoubleRewardGained);
 }
 
 Engine::Vector3 PerksAtoBUI::ScreenPosition(Engine::RectTransform& target)
@@ -114,10 +112,8 @@ void PerksAtoBUI::OnStatIncreased(EStatType stat, std::int32_t value)
 {
     if (stat == EStatType::coin) {
         Engine::SceneObject* centre = _screenCentre.Get();
-        if (_event != nullptr) {
-            EventExtension::BroadcastEvent<EEventType::OnGetResource>(*_event, ECurrencyType::Coin, value,
-                                                                      centre != nullptr ? &centre->GetTransform() : nullptr);
-        }
+        EventExtension::BroadcastEvent<EEventType::OnGetResource>(
+            *_event, ECurrencyType::Coin, value, centre != nullptr ? &centre->GetTransform() : nullptr);
         return;
     }
     Engine::RectTransform* target = _getStatTransform ? _getStatTransform(stat) : nullptr;
@@ -143,7 +139,7 @@ void PerksAtoBUI::OnStatIncreased(EStatType stat, std::int32_t value)
 
 void PerksAtoBUI::OnStatArrived(EStatType stat)
 {
-    if (_event == nullptr || _heroService == nullptr) {
+    if (_heroService == nullptr) {
         return;
     }
     if (stat == EStatType::health) {

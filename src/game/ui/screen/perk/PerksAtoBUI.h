@@ -23,6 +23,7 @@
 #include "game/common/enums/EPerkType.h"
 #include "game/common/enums/EStatType.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +79,7 @@ private:
     int _activeFlights = 0;
 
     Services::Abstraction::IPerkService* _perkService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::IHeroService* _heroService = nullptr;
 };
 

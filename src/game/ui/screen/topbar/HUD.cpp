@@ -54,11 +54,9 @@ void HUD::OnDailyRewardClicked()
 
 void HUD::Show(std::string_view screenName)
 {
-    if (_screenStack != nullptr) {
-        _screenStack->ShowScreenItem(std::string(screenName),
-                                     Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
-                                     Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
-    }
+    _screenStack->ShowScreenItem(std::string(screenName),
+                                 Voskari::UIDomain::Abstraction::ECanvasType::ScreenCanvas,
+                                 Voskari::UIDomain::Abstraction::EPreviousScreenAct::None);
 }
 
 } // namespace UI::Screen::TopBar

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/abstraction/IScreenStack.h"
 
 #include <string_view>
@@ -49,7 +50,7 @@ private:
     Engine::Ref<Engine::Button> _setting;
     Engine::Ref<Engine::Button> _dailyRewardButton;
     Engine::Ref<HUDItem> _coinHUD;
-    Voskari::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::UIDomain::Abstraction::IScreenStack> _screenStack;
     bool _initialized = false;
 };
 

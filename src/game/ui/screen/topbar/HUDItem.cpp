@@ -31,21 +31,17 @@ void HUDItem::Initialize(Voskari::DependencyInjection::Abstraction::IServiceProv
     _scaleSequence.Kill();
     _scaleSequence = Engine::Sequence{};
     _localScale = GetTransform().LocalScale();
-    if (_event != nullptr) {
-        // Initialised again (a second container): the old bus's listeners go first.
-        EventExtension::RemoveEventListener<EEventType::OnUIItemReachedToTarget>(*_event, this,
-                                                                                  &HUDItem::OnUIItemReachedToTarget);
-        EventExtension::RemoveEventListener<EEventType::OnCurrencyValueChanged>(*_event, this,
-                                                                                 &HUDItem::OnCurrencyValueChanged);
-    }
+    // Initialised again (a second container): the old bus's listeners go first.
+    EventExtension::RemoveEventListener<EEventType::OnUIItemReachedToTarget>(
+        *_event, this, &HUDItem::OnUIItemReachedToTarget);
+    EventExtension::RemoveEventListener<EEventType::OnCurrencyValueChanged>(*_event, this,
+                                                                            &HUDItem::OnCurrencyValueChanged);
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnUIItemReachedToTarget>(*_event, this,
-                                                                            &HUDItem::OnUIItemReachedToTarget);
-        EventExtension::ListenToEvent<EEventType::OnCurrencyValueChanged>(*_event, this,
-                                                                           &HUDItem::OnCurrencyValueChanged);
-    }
+    EventExtension::ListenToEvent<EEventType::OnUIItemReachedToTarget>(*_event, this,
+                                                                       &HUDItem::OnUIItemReachedToTarget);
+    EventExtension::ListenToEvent<EEventType::OnCurrencyValueChanged>(*_event, this,
+                                                                      &HUDItem::OnCurrencyValueChanged);
     _currentValue = _currencyService != nullptr ? static_cast<float>(_currencyService->GetCurrency(_currencyType)) : 0.0f;
     Show();
 }

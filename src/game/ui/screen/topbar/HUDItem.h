@@ -18,6 +18,7 @@
 #include "game/common/enums/ECurrencyType.h"
 #include "game/services/abstraction/ICurrencyService.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 
 #include <cstdint>
@@ -66,7 +67,7 @@ private:
     Engine::Vector3 _localScale{1.0f};
     Engine::Sequence _scaleSequence;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Screen::TopBar

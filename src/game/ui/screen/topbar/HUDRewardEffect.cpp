@@ -70,18 +70,15 @@ void HUDRewardEffect::OnInitialized(Voskari::DependencyInjection::Abstraction::I
     if (serviceProvider == nullptr) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this, &HUDRewardEffect::OnGetResource);
-    }
+    EventExtension::RemoveEventListener<EEventType::OnGetResource>(*_event, this,
+                                                                   &HUDRewardEffect::OnGetResource);
     _audioEffect = GetService<System::Audio::IAudioEffect>(serviceProvider);
     _taskRunner = Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner>(
         GetService<Voskari::TaskDomain::Abstraction::ITaskRunner>(serviceProvider));
     _currencyService = GetService<Services::Abstraction::Economy::ICurrencyService>(serviceProvider);
     _pool = GetService<Voskari::PoolDomain::Abstraction::IPool>(serviceProvider);
     _event = GetService<Voskari::EventDomain::Abstraction::IEvent>(serviceProvider);
-    if (_event != nullptr) {
-        EventExtension::ListenToEvent<EEventType::OnGetResource>(*_event, this, &HUDRewardEffect::OnGetResource);
-    }
+    EventExtension::ListenToEvent<EEventType::OnGetResource>(*_event, this, &HUDRewardEffect::OnGetResource);
 }
 
 std::vector<std::int32_t> HUDRewardEffect::SplitReward(std::int32_t reward)
@@ -103,7 +100,8 @@ std::int32_t HUDRewardEffect::RemainingCoinsToReach() const
 
 bool HUDRewardEffect::IsListening() const
 {
-    return _event != nullptr && !IsDestroyed() && Owner().ActiveInHierarchy();
+    // A missing bus takes no subscription: nothing would reach this effect.
+    return _event.IsGiven() && !IsDestroyed() && Owner().ActiveInHierarchy();
 }
 
 bool HUDRewardEffect::AnyListening(const Engine::World& world)
@@ -186,7 +184,7 @@ void HUDRewardEffect::LaunchCoin(std::uint64_t flightId, int index, std::int32_t
 
 void HUDRewardEffect::Land(std::uint64_t flightId, int index, HUDRewardItem* coin, std::int32_t amount)
 {
-    if (index == 0 && _audioEffect != nullptr) {
+    if (index == 0) {
         _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::CoinReachedHUD});
     }
     if (Engine::ParticleEffect* particle = _particleSystem.Get()) {
@@ -198,9 +196,7 @@ void HUDRewardEffect::Land(std::uint64_t flightId, int index, HUDRewardItem* coi
     if (_getReward) {
         _getReward();
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*_event, ECurrencyType::Coin, amount);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUIItemReachedToTarget>(*_event, ECurrencyType::Coin, amount);
     const auto flight = _remainingCoinsToReach.find(flightId);
     if (flight == _remainingCoinsToReach.end()) {
         return;
@@ -209,7 +205,7 @@ void HUDRewardEffect::Land(std::uint64_t flightId, int index, HUDRewardItem* coi
         return;
     }
     _remainingCoinsToReach.erase(flight);
-    if (_remainingCoinsToReach.empty() && _event != nullptr) {
+    if (_remainingCoinsToReach.empty()) {
         EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(*_event);
     }
 }

@@ -27,9 +27,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/enums/ECurrencyType.h"
-#include "game/systems/audio/IAudioEffect.h"
 #include "game/services/abstraction/ICurrencyService.h"
+#include "game/systems/audio/IAudioEffect.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/abstraction/IEvent.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/task_system/abstraction/ITaskRunner.h"
@@ -98,12 +99,12 @@ private:
     std::map<std::uint64_t, std::int32_t> _remainingCoinsToReach;
     std::uint64_t _nextFlightId = 1;
 
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     // The scheduler is a scene component: kept by handle.
     Engine::Ref<Voskari::TaskDomain::Abstraction::ITaskRunner> _taskRunner;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::PoolDomain::Abstraction::IPool* _pool = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
 };
 
 } // namespace UI::Screen::TopBar

@@ -137,9 +137,7 @@ void UpgradeHeroScreen::OnShow(Action onClose, bool showAnimation)
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
     SetupHeroPreview();
     UpdateMainScreenUI();
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpgradeScreenOpened>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUpgradeScreenOpened>(*_event);
 }
 
 void UpgradeHeroScreen::SetupHeroPreview()

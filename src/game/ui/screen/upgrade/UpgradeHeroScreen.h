@@ -31,6 +31,7 @@
 #include "game/Fwd.h"
 #include "game/ui/screen/upgrade/UpgradeButtonEntry.h"
 #include "game/ui/screen/upgrade/UpgradeItemPopup.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/ui_system/core/BaseScreenItem.h"
 
 #include <string>
@@ -123,9 +124,9 @@ private:
     Services::Abstraction::IHeroService* _heroService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     Engine::Ref<Engine::SceneObject> _currentHeroInstance;
 };
 

@@ -72,13 +72,14 @@ void UpgradeItemPopup::Configure(const Parts& parts)
     _iconObject = Engine::Ref<Engine::SceneObject>(parts.iconObject);
 }
 
-void UpgradeItemPopup::Initialize(Voskari::EventDomain::Abstraction::IEvent* event,
-                                  Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
-                                  Services::Abstraction::Economy::ICurrencyService* currencyService,
-                                  Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
-                                  System::Audio::IAudioEffect* audioEffect, std::function<void()> onUpdateMainScreen,
-                                  std::function<void()> onUpgradeCompleted,
-                                  Services::Abstraction::IWaveService* waveService)
+void UpgradeItemPopup::Initialize(
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event,
+    Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
+    Services::Abstraction::Economy::ICurrencyService* currencyService,
+    Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> audioEffect,
+    std::function<void()> onUpdateMainScreen, std::function<void()> onUpgradeCompleted,
+    Services::Abstraction::IWaveService* waveService)
 {
     _event = event;
     _waveService = waveService;
@@ -115,11 +116,10 @@ void UpgradeItemPopup::UpdateUI()
                                               {std::to_string(static_cast<std::int64_t>(current) + 1)});
 
     const Services::Abstraction::HeroUpgradeNextLevelInfo next = _heroUpgradeService->GetNextLevelInfo(item.ItemID);
-    if (_event != nullptr) {
-        // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the coins
-        // up to what is announced).
-        EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event, next.IsMaxLevel ? 0 : next.Price);
-    }
+    // Nothing can be bought at the top level, so nothing is asked for (the upgrade tutorial tops the coins
+    // up to what is announced).
+    EventExtension::BroadcastEvent<EEventType::OnUpgradePanelOpened>(*_event,
+                                                                     next.IsMaxLevel ? 0 : next.Price);
 
     const HeroUpgradeLevel* record = FindLevel(item.Levels, current);
     const HeroUpgradeLevel* shown = record != nullptr ? record : FindLevel(item.Levels, 1);
@@ -165,17 +165,13 @@ void UpgradeItemPopup::OnUpgradeClicked()
         !_heroUpgradeService->TryUpgrade(_currentItem->ItemID)) {
         return;
     }
-    if (_event != nullptr) {
-        EventExtension::BroadcastEvent<EEventType::OnUpgradeCharacter>(*_event);
-    }
+    EventExtension::BroadcastEvent<EEventType::OnUpgradeCharacter>(*_event);
     UpdateUI();
     if (auto* tabs = GetWorld().FindObjectOfType<UI::Screen::MainMenu::TabController>()) {
         tabs->RequestUpgradeIconRefresh();
     }
     _upgradeCharacter = true;
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::UpgradeBuyItem});
-    }
+    _audioEffect->PlaySound(std::vector<System::Audio::EUIAudio>{System::Audio::EUIAudio::UpgradeBuyItem});
     PlayPulses();
 }
 
@@ -222,10 +218,8 @@ void UpgradeItemPopup::ClosePopup()
     if (_onUpgradeCompleted) {
         _onUpgradeCompleted();
     }
-    if (_audioEffect != nullptr) {
-        _audioEffect->PlaySound(
-            std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::UpgradePlayer});
-    }
+    _audioEffect->PlaySound(
+        std::vector<System::Audio::EGameplayAudio>{System::Audio::EGameplayAudio::UpgradePlayer});
 }
 
 Engine::Transform* UpgradeItemPopup::UpgradeButton() const

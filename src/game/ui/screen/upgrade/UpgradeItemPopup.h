@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "game/Fwd.h"
 #include "game/services/data/hero_upgrade/HeroUpgradeConfig.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 
 #include <functional>
 #include <optional>
@@ -58,13 +59,14 @@ public:
     // Scene set-up.
     void Configure(const Parts& parts);
 
-    void Initialize(Voskari::EventDomain::Abstraction::IEvent* event,
-                    Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
-                    Services::Abstraction::Economy::ICurrencyService* currencyService,
-                    Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
-                    System::Audio::IAudioEffect* audioEffect, std::function<void()> onUpdateMainScreen,
-                    std::function<void()> onUpgradeCompleted,
-                    Services::Abstraction::IWaveService* waveService = nullptr);
+    void Initialize(
+        Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> event,
+        Services::Abstraction::IHeroUpgradeService* heroUpgradeService,
+        Services::Abstraction::Economy::ICurrencyService* currencyService,
+        Voskari::TaskDomain::Abstraction::ITaskRunner* taskRunner,
+        Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> audioEffect,
+        std::function<void()> onUpdateMainScreen, std::function<void()> onUpgradeCompleted,
+        Services::Abstraction::IWaveService* waveService = nullptr);
     void Show(const Services::Data::HeroUpgrade::HeroUpgradeItem& item);
     void ClosePopup();
 
@@ -110,12 +112,12 @@ private:
     Engine::Ref<Engine::SceneObject> _upgradeObject;
     Engine::Ref<Engine::SceneObject> _iconObject;
 
-    Voskari::EventDomain::Abstraction::IEvent* _event = nullptr;
+    Voskari::DependencyInjection::OptionalService<Voskari::EventDomain::Abstraction::IEvent> _event;
     Services::Abstraction::IHeroUpgradeService* _heroUpgradeService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
     Services::Abstraction::Economy::ICurrencyService* _currencyService = nullptr;
     Voskari::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
-    System::Audio::IAudioEffect* _audioEffect = nullptr;
+    Voskari::DependencyInjection::OptionalService<System::Audio::IAudioEffect> _audioEffect;
     std::optional<Services::Data::HeroUpgrade::HeroUpgradeItem> _currentItem;
     std::function<void()> _onUpdateMainScreen;
     std::function<void()> _onUpgradeCompleted;

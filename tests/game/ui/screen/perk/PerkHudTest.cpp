@@ -147,6 +147,30 @@ TEST_F(PerkHudTest, EachActivePerkShowsItsIconAndTheLevelsEndHidesThemAll)
     EXPECT_EQ(Shown(), std::vector<std::string>{}) << "the halo icon goes with the last charge";
 }
 
+// The level service initialises a level it still holds again when it starts it again: the HUD (its
+// canvas, indicator, flash, attack total and flights) takes its services anew but listens no second time.
+TEST_F(PerkHudTest, InitialisedAgainTheHudListensOnceToEveryEvent)
+{
+    auto listeners = [this] {
+        std::vector<std::size_t> counts;
+        for (int id = 0; id < Common::Extensions::EVENT_TYPE_COUNT; ++id) {
+            counts.push_back(bus.EventMessenger().ListenerCount(id));
+        }
+        return counts;
+    };
+    const std::vector<std::size_t> once = listeners();
+    for (EEventType id : {EEventType::OnRollButtonClicked, EEventType::OnPerkChosen,
+                          EEventType::ShowDamageEffect, EEventType::OnAttackMultiplied,
+                          EEventType::OnPerkAbilityChoosed}) {
+        EXPECT_EQ(once[static_cast<std::size_t>(id)], 1u) << "event " << static_cast<int>(id);
+    }
+    canvas->Initialize(provider.get());
+    EXPECT_EQ(listeners(), once);
+
+    perks.ApplyPerk(EPerkType::MaxHp);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MaxHp"});
+}
+
 TEST_F(PerkHudTest, AChosenPerkFliesToItsIconANextFrameAndFinishesWhileTheGameIsPaused)
 {
     Engine::Time::SetTimeScale(0.0f);
