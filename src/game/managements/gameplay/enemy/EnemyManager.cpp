@@ -68,6 +68,8 @@ void EnemyManager::Initialize(IServiceProvider* serviceProvider)
     EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed,
                                   &EnemyManager::OnChoosedCardShowed>(*_event, this);
     EventExtension::ListenToEvent<EEventType::OnCloseLevel, &EnemyManager::OnCloseLevel>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnPlayerDied, &EnemyManager::OnPlayerDied>(*_event, this);
+    EventExtension::ListenToEvent<EEventType::OnPaidForRevive, &EnemyManager::OnPaidForRevive>(*_event, this);
 }
 
 void EnemyManager::Setup()
@@ -376,6 +378,14 @@ void EnemyManager::Win()
     if (_won) {
         return;
     }
+    if (_heroFallen) {
+        if (!_winHeld) {
+            Engine::Log::Info("[EnemyManager] The last enemy fell after the hero: the stage is not won unless "
+                              "he is revived");
+        }
+        _winHeld = true;
+        return;
+    }
     _won = true;
     bool shown = false;
     {
@@ -437,9 +447,23 @@ void EnemyManager::StartNextWave()
     }
 }
 
+void EnemyManager::OnPlayerDied()
+{
+    _heroFallen = true;
+}
+
+void EnemyManager::OnPaidForRevive()
+{
+    _heroFallen = false;
+    if (_winHeld) {
+        _winHeld = false;
+        Win();
+    }
+}
+
 void EnemyManager::OnCloseLevel()
 {
-    if (!_finishPending || !_waitingIsLastWave || _won) {
+    if (!_finishPending || !_waitingIsLastWave || _won || _heroFallen) {
         return;
     }
     _finishPending = false;

@@ -29,6 +29,9 @@
 //  - Leaving the level (OnCloseLevel) after the last wave's enemy died but before the win came (its coins
 //    still flying) still wins the stage: it is recorded as passed and its reward credited, as the win
 //    screen would have; the wave count is reset after that by the level service.
+//  - A fallen hero wins nothing: once OnPlayerDied is heard, a last enemy that falls after him (a poison
+//    tick, a meteor) records its wave and pays its coins, but the stage is not won and leaving the level
+//    does not win it. A revive (OnPaidForRevive) brings the held win back: it comes then, once.
 //  - Screens: "WinScreen" and "PerkScreen" are shown when the screen configuration has them. Without a win
 //    screen the win is a log line and the way back to the first scene; without a card screen the next wave
 //    comes at once.
@@ -118,6 +121,8 @@ private:
     void OnEnemyAttackCompleted();
     void OnChoosedCardShowed(UI::Screen::PerkScreen* screen);
     void OnCloseLevel();
+    void OnPlayerDied();
+    void OnPaidForRevive();
     void StartNextWave();
     // The chosen stage's rows; null when it has none.
     const std::vector<Tabulor::Generated::StagedataRow>* StageRows() const;
@@ -131,6 +136,8 @@ private:
     bool _waitingForCoins = false;
     bool _waitingIsLastWave = false;
     bool _won = false;
+    bool _heroFallen = false; // from OnPlayerDied until a revive
+    bool _winHeld = false;    // the stage was cleared while the hero lay fallen
     bool _finishPending = false; // a death handled, its win or cards still to come
     bool _listening = false;     // subscribed once, though Initialize may come again (see Initialize)
     std::function<void()> _leaveLevel;

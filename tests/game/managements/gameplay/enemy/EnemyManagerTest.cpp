@@ -82,6 +82,36 @@ TEST_F(EnemyManagerTest, LeavingWhileTheLastCoinsFlyStillWinsTheStageOnce)
     EXPECT_EQ(currency.GetCurrency(ECurrencyType::Coin), 54);
 }
 
+class EnemyManagerHeroFallenTest : public BattleTest::EnemyTestScene, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(EnemyManagerHeroFallenTest, ALastEnemyThatFallsAfterTheHeroWinsNothingUnlessHeIsRevived)
+{
+    const bool revived = GetParam();
+    {
+        EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 10, 5, 4)});
+        EventExtension::BroadcastEvent<EEventType::OnPlayerDied>(bus);
+        waveRunner.CurrentEnemy()->TakeDamage(10); // a poison tick after the hero fell
+        StepSeconds(1.4f);
+        EventExtension::BroadcastEvent<EEventType::OnAllCoinsReachedHUD>(bus);
+        StepSeconds(EnemyManager::CoinFlightSeconds(4) + 0.1f);
+        EXPECT_EQ(waves.passedWaves, 1) << "the wave is still recorded";
+        EXPECT_EQ(waves.passedStageCalls, 0);
+        if (revived) {
+            EventExtension::BroadcastEvent<EEventType::OnPaidForRevive>(bus);
+            EventExtension::BroadcastEvent<EEventType::OnPaidForRevive>(bus);
+        }
+        EventExtension::BroadcastEvent<EEventType::OnCloseLevel>(bus); // leaving from the lose screen
+        EXPECT_EQ(waves.passedStageCalls, revived ? 1 : 0);
+        EXPECT_EQ(waves.passedStage, revived ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RevivedOrNot, EnemyManagerHeroFallenTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Revived" : "NotRevived";
+                         });
+
 TEST_F(EnemyManagerTest, WithoutATopBarTheWinFollowsWhenTheFlightsTimeHasPassed)
 {
     EnemyManager& waveRunner = StartStage({FakeWaveService::Row("Bear", 10, 5, 4)});
