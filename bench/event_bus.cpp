@@ -8,7 +8,8 @@
 //  - FunctionVector: a plain vector of std::function calls, no lookup at all.
 // Each listener is a member function of its own object, bound in the Bus rows with a run-time member
 // pointer, in the BusMethod rows named at compile time (as the reference binds it). The Game rows are the
-// game's own path: EventExtension's typed calls, the member named at compile time.
+// game's own path: EventExtension's typed calls, the member named at compile time, the bus held as the
+// game's components and services hold it (an OptionalService, which tests for a missing bus at each call).
 //
 // Every dispatcher is reached the same way: through a pointer the compiler cannot see through (the bus
 // as the IEvent* a service holds, the reference as a pointer to its dispatcher), with the call inlined
@@ -16,6 +17,7 @@
 // the stack its broadcast mark sat a different distance from the listeners in each row, and rows with the
 // same machine code differed by a tenth. bench/event_bus_ratios prints the ratios to the reference.
 #include "game/common/extensions/EventExtension.h"
+#include "voskari/dependency_injection/extensions/OptionalService.h"
 #include "voskari/event_system/core/EventSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -191,7 +193,7 @@ void GameNoArgs(benchmark::State& state)
     using Common::Extensions::EventExtension;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     const auto bus = std::make_unique<EventSystem>();
-    IEvent* events = Opaque(*bus);
+    const Voskari::DependencyInjection::OptionalService<IEvent> events(Opaque(*bus));
     for (Listener& l : listeners)
         EventExtension::ListenToEvent<EEventType::OnEnemyDie, &Listener::OnPlain>(*events, &l);
     for (auto _ : state) {
@@ -207,7 +209,7 @@ void GameTwoArgs(benchmark::State& state)
     using Common::Extensions::EventExtension;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     const auto bus = std::make_unique<EventSystem>();
-    IEvent* events = Opaque(*bus);
+    const Voskari::DependencyInjection::OptionalService<IEvent> events(Opaque(*bus));
     for (Listener& l : listeners)
         EventExtension::ListenToEvent<EEventType::OnCurrencyValueChanged, &Listener::OnCurrency>(*events, &l);
     auto type = static_cast<ECurrencyType>(1);
