@@ -121,6 +121,10 @@ TEST_F(TerminalTest, TabOpensTheInputAndReturnRunsTheTypedCommand)
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(system.ViewObject()->Name(), "Terminal");
     EXPECT_TRUE(system.WaitForLoading().IsCompleted());
+    // The output's strip, backdrop and all, shows only while there is an answer to read.
+    Engine::Transform* strip = system.ViewObject()->GetTransform().Find("Output");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->Owner().ActiveSelf());
     int runs = 0;
     system.Register(Abstraction::ITerminal::ZeroArgMethod([&runs] { ++runs; }), "ping");
     Press(Engine::Key::Tab);
@@ -133,10 +137,12 @@ TEST_F(TerminalTest, TabOpensTheInputAndReturnRunsTheTypedCommand)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(ui->IsOpen());
     EXPECT_EQ(ui->OutputText(), "<color=green>Method ping has been invoked!</color>");
+    EXPECT_TRUE(strip->Owner().ActiveSelf());
     world.Step(196); // nearly 4 s of real time since the command ran
     EXPECT_EQ(ui->OutputText(), "<color=green>Method ping has been invoked!</color>");
     world.Step(4);
     EXPECT_EQ(ui->OutputText(), "");
+    EXPECT_FALSE(strip->Owner().ActiveSelf());
     // "terminaloff" hides the whole view.
     EXPECT_EQ(ui->Submit("terminaloff"), "<color=green>Method terminaloff has been invoked!</color>");
     EXPECT_FALSE(system.ViewObject()->ActiveSelf());

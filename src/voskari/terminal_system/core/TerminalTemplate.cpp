@@ -97,7 +97,7 @@ void Build(SceneObject& root)
     counter.SetLabel(&fpsLabel);
 
     auto& ui = root.AddComponent<TerminalUI>();
-    ui.SetParts(TerminalUI::Parts{&outputLabel, &field, &button, &counter});
+    ui.SetParts(TerminalUI::Parts{&outputLabel, &output, &field, &button, &counter});
 }
 
 } // namespace

@@ -24,6 +24,9 @@ bool IsBlank(const std::string& text)
 void TerminalUI::SetParts(const Parts& parts)
 {
     _output = parts.output;
+    _outputPanel = parts.outputPanel != nullptr ? parts.outputPanel
+                   : parts.output != nullptr    ? &parts.output->Owner()
+                                                : nullptr;
     _input = parts.input;
     _toggleButton = parts.toggleButton;
     _fpsCounter = parts.fpsCounter;
@@ -32,9 +35,7 @@ void TerminalUI::SetParts(const Parts& parts)
 void TerminalUI::Initialization(Abstraction::ITerminal& terminal, Invoke invoke)
 {
     _invoke = std::move(invoke);
-    if (Engine::Label* output = _output.Get()) {
-        output->Owner().SetActive(false);
-    }
+    ShowOutput(false);
     if (Engine::InputField* input = _input.Get()) {
         input->Owner().SetActive(false);
         input->OnEndEdit().AddListener(
@@ -103,8 +104,8 @@ void TerminalUI::OnEndEdit(const std::string& text)
     _lastAnswer = _invoke ? _invoke(text) : std::string();
     if (Engine::Label* output = _output.Get()) {
         output->SetText(_lastAnswer);
-        output->Owner().SetActive(true);
     }
+    ShowOutput(true);
     StopRoutine(_hideOutput);
     _hideOutput = StartRoutine(HideOutputLater());
     Close();
@@ -128,14 +129,20 @@ std::string TerminalUI::Submit(const std::string& text)
 std::string TerminalUI::OutputText() const
 {
     const Engine::Label* output = _output.Get();
-    return output != nullptr && output->Owner().ActiveSelf() ? output->Text() : std::string();
+    const Engine::SceneObject* panel = _outputPanel.Get();
+    return output != nullptr && panel != nullptr && panel->ActiveSelf() ? output->Text() : std::string();
 }
 
 Engine::Routine TerminalUI::HideOutputLater()
 {
     co_await Engine::WaitRealSeconds{OUTPUT_SECONDS};
-    if (Engine::Label* output = _output.Get()) {
-        output->Owner().SetActive(false);
+    ShowOutput(false);
+}
+
+void TerminalUI::ShowOutput(bool shown)
+{
+    if (Engine::SceneObject* panel = _outputPanel.Get()) {
+        panel->SetActive(shown);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     struct Parts
     {
         Engine::Label* output = nullptr;
+        // What shows and hides with the output: its backdrop strip; the label's own object when not given.
+        Engine::SceneObject* outputPanel = nullptr;
         Engine::InputField* input = nullptr;
         Engine::Button* toggleButton = nullptr;
         FpsCounter* fpsCounter = nullptr;
@@ -60,8 +62,10 @@ private:
     void OnEndEdit(const std::string& text);
     void TurnOff();
     Engine::Routine HideOutputLater();
+    void ShowOutput(bool shown);
 
     Engine::Ref<Engine::Label> _output;
+    Engine::Ref<Engine::SceneObject> _outputPanel;
     Engine::Ref<Engine::InputField> _input;
     Engine::Ref<Engine::Button> _toggleButton;
     Engine::Ref<FpsCounter> _fpsCounter;
