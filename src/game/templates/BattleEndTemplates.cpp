@@ -335,8 +335,9 @@ void BuildWaveInfo(Engine::SceneObject& root)
     Picture(root, "Frame", "BarBackground", Vector2(0.0f), Vector2(W, 136.0f));
 
     Engine::SceneObject& marker = Child(root, "CurrentWaveLocation");
-    Place(marker, Vector2(0.0f, 10.0f), Vector2(W - 14.0f, W - 14.0f));
-    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(W - 14.0f, W - 14.0f));
+    // The ring leaves the top-left corner to the wave's number.
+    Place(marker, Vector2(0.0f, 10.0f), Vector2(W - 24.0f, W - 24.0f));
+    Engine::Image& current = Picture(marker, "CurrentWave", "WaveCurrent", Vector2(0.0f), Vector2(W - 24.0f, W - 24.0f));
     current.Owner().SetActive(false);
     // The portrait takes its sprite's native size; the holder shows it at the cell's scale.
     Engine::SceneObject& holder = Child(marker, "Portrait");
@@ -348,7 +349,7 @@ void BuildWaveInfo(Engine::SceneObject& root)
     Engine::Image& tick = Picture(root, "Done", "Tick", Vector2(W / 2.0f - 26.0f, 44.0f), Vector2(46.0f, 46.0f));
     tick.Owner().SetActive(false);
     Engine::Label& number =
-        Text(root, "WaveNumber", "1", Vector2(-W / 2.0f + 18.0f, 50.0f), Vector2(36.0f, 40.0f), 30.0f, GOLD);
+        Text(root, "WaveNumber", "1", Vector2(-W / 2.0f + 14.0f, 52.0f), Vector2(28.0f, 32.0f), 26.0f, GOLD);
 
     Engine::SceneObject& sliderObject = Picture(root, "Slider", "BarBackground", Vector2(0.0f, -54.0f),
                                                 Vector2(W - 14.0f, 20.0f))

@@ -12,7 +12,9 @@
 // same initialisation order as ServiceCollection::Build, spread over frames:
 // 1. the records are prepared, 51 per frame;
 // 2. after one more frame, the singletons are created in registration order (dependencies first), one
-//    creation per frame, so no frame takes longer than one service's build; the transients are prepared;
+//    registration's creation per frame (with the dependencies it needs that are not made yet, which are
+//    made in the same frame), so a frame takes one service's build and not the whole list's; the
+//    transients are prepared;
 // 3. the properties are injected, 51 records per frame;
 // 4. the loadings run one after another, each to its end before the next starts, in the reverse of the
 //    first-registration order of their implementations (the one registered last loads first); a task

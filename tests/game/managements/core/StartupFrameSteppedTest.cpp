@@ -11,8 +11,10 @@
 #include "voskari/dependency_injection/extensions/ServiceProviderExtension.h"
 #include "voskari/storage_system/abstraction/IStorageConfig.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -81,21 +83,27 @@ TEST(StartupFrameSteppedTest, TheFrameSteppedBuildOfTheStartUpListMatchesTheOneS
         std::vector<std::type_index> order;
         enumerator.Registrations().SetInitializationObserver(
             [&order](std::type_index type) { order.push_back(type); });
-        // The implementations the build makes itself, one a frame.
-        std::int64_t toMake = 0;
-        for (std::size_t record = 0; record < enumerator.Registrations().RecordCount(); ++record)
-            toMake += enumerator.Registrations().RecordInstance(enumerator.Registrations().RecordType(record))
-                          ? 0
-                          : 1;
+        // The frames the build must let pass whatever its loadings take: the records' scan (51 a frame, then
+        // one more), at least one singleton creation, and the injection (51 records a frame). A creation
+        // also makes the dependencies not made yet in the same frame, so the frame count does not follow
+        // the number of implementations.
+        const auto records = static_cast<std::int64_t>(enumerator.Registrations().RecordCount());
+        const std::int64_t leastFrames =
+            2 * (records / static_cast<std::int64_t>(ServiceCollectionEnumerator::RECORDS_PER_FRAME)) + 2;
         bool done = false;
         const std::int64_t start = world.Frame();
         manager.StartRoutine(enumerator.Build([&done](auto*) { done = true; }));
-        for (int frame = 0; frame < 5000 && !done && !enumerator.Failure(); ++frame)
+        // The loadings read files on the worker pool: step (yielding to it) until the build ends, with a
+        // wall-clock guard rather than a frame count, which a busy machine can use up before they finish.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done && !enumerator.Failure() && std::chrono::steady_clock::now() < deadline) {
             world.Step();
+            std::this_thread::yield();
+        }
         ASSERT_TRUE(done) << (enumerator.Failure() ? Engine::DescribeError(enumerator.Failure())
                                                    : "not done");
         stepped = Observe(enumerator.Registrations(), manager, order);
-        EXPECT_GE(world.Frame() - start, toMake);
+        EXPECT_GE(world.Frame() - start, leastFrames);
         MainManager::SetServiceProvider(nullptr);
     }
     Engine::DataFolder::SetPath(previousDataFolder);
