@@ -16,10 +16,7 @@ using Voskari::DependencyInjection::Extensions::GetService;
 
 BaseTutorialData::BaseTutorialData(TutorialStepData data) : _data(std::move(data)) {}
 
-BaseTutorialData::~BaseTutorialData()
-{
-    StopAllListening();
-}
+BaseTutorialData::~BaseTutorialData() = default;
 
 std::vector<std::string> BaseTutorialData::TutorialTexts() const
 {
@@ -112,25 +109,17 @@ void BaseTutorialData::Complete()
 
 void BaseTutorialData::StopListening(EEventType id)
 {
-    const auto found = _listening.find(id);
-    if (found == _listening.end()) {
-        return;
-    }
-    std::function<void(IEvent&)> remove = std::move(found->second);
-    _listening.erase(found);
-    remove(*Event);
+    _listening.erase(id);
 }
 
 void BaseTutorialData::StopAllListening()
 {
-    while (!_listening.empty()) {
-        StopListening(_listening.begin()->first);
-    }
+    _listening.clear();
 }
 
 std::function<void()> BaseTutorialData::Guarded(std::function<void()> action) const
 {
-    return [life = std::weak_ptr<int>(_life), action = std::move(action)] {
+    return [life = _life.Watch(), action = std::move(action)] {
         if (!life.expired()) {
             action();
         }

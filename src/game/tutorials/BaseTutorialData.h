@@ -10,10 +10,11 @@
 // Completion always goes through the service's CompleteCurrentTutorial with the step's own id.
 //
 // Listening: Listen subscribes a handler once (a second Listen of the same event replaces the first), and
-// the step's subscriptions end with StopListening, RemoveLsitener (the start listeners) and the step's
-// destruction. Delayed calls (Later, NextFrame) are skipped once the step has been destroyed.
+// the step's subscriptions (connections it holds) end with StopListening, RemoveLsitener (the start
+// listeners), the end of its run and its destruction. Delayed calls (Later, NextFrame) are skipped once the step has been destroyed.
 #pragma once
 
+#include "engine/delegate/Connection.h"
 #include "engine/delegate/Delegate.h"
 #include "engine/scene/Ref.h"
 #include "game/common/extensions/EventExtension.h"
@@ -81,11 +82,8 @@ protected:
     template <EEventType Id, auto Method, class Self>
     void Listen(Self* self)
     {
-        Common::Extensions::EventExtension::RemoveEventListener<Id, Method>(*Event, self);
-        Common::Extensions::EventExtension::ListenToEvent<Id, Method>(*Event, self);
-        _listening[Id] = [self](IEvent& bus) {
-            Common::Extensions::EventExtension::RemoveEventListener<Id, Method>(bus, self);
-        };
+        _listening.erase(Id); // the first subscription ends before the second is made
+        _listening.emplace(Id, Common::Extensions::EventExtension::Connect<Id, Method>(*Event, self));
     }
     void StopListening(EEventType id);
     void StopAllListening();
@@ -110,8 +108,8 @@ private:
     void Begin(std::string levelName);
 
     TutorialStepData _data;
-    std::map<EEventType, std::function<void(IEvent&)>> _listening;
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::map<EEventType, Engine::Connection> _listening; // a step is a plain object: it holds its subscriptions
+    Engine::Lifeline _life;                             // watched by its delayed calls
     bool _started = false;
 };
 

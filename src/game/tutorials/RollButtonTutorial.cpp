@@ -42,7 +42,6 @@ void RollButtonTutorial::Initialize(IServiceProvider* serviceProvider, RollReady
                                   &RollButtonTutorial::OnCloseAbilityScreen>(*_event, this);
     EventExtension::ListenToEvent<EEventType::OnChoosedCardShowed, &RollButtonTutorial::OnChoosedCardShowed>(
         *_event, this);
-    _listening = true;
 }
 
 void RollButtonTutorial::OnCloseAbilityScreen()

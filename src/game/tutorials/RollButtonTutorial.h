@@ -63,7 +63,6 @@ private:
     bool _isShowing = false;
     bool _isPerkScreenOpened = false;
     bool _isInitialized = false;
-    bool _listening = false;
     RollReady _rollReady;
     Services::Abstraction::ITutorialService* _tutorialService = nullptr;
     Services::Abstraction::IWaveService* _waveService = nullptr;
