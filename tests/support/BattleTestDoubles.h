@@ -15,6 +15,7 @@
 #include "game/services/abstraction/ILevelService.h"
 #include "game/services/abstraction/IPerkService.h"
 #include "game/services/abstraction/IWaveService.h"
+#include "support/GivenServices.h"
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
 #include "voskari/pool_system/abstraction/IPool.h"
 #include "voskari/resource_system/abstraction/IVariableDatabase.h"
@@ -31,23 +32,8 @@
 
 namespace BattleTest {
 
-class FakeProvider final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
-{
-public:
-    template <class T>
-    void Add(T* service)
-    {
-        _services[std::type_index(typeid(T))] = Voskari::DependencyInjection::Data::ServiceObject::Of<T>(service);
-    }
-    Voskari::DependencyInjection::Data::ServiceObject GetService(std::type_index serviceType) const override
-    {
-        const auto found = _services.find(serviceType);
-        return found != _services.end() ? found->second : Voskari::DependencyInjection::Data::ServiceObject{};
-    }
-
-private:
-    std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
-};
+// The battle tests' provider is the shared one.
+using FakeProvider = GameTest::GivenServices;
 
 class FakeWaveService final : public Services::Abstraction::IWaveService
 {

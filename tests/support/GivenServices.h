@@ -1,5 +1,6 @@
 // GivenServices: a service provider that hands out the objects a test registers, each under the one type
-// it was given as, and nothing else (like the container's GetService for a registered singleton).
+// it was given as, and nothing else (like the container's GetService for a registered singleton). Make() one
+// when something keeps the provider (shared_from_this, as the main manager does); a plain member otherwise.
 #pragma once
 
 #include "voskari/dependency_injection/abstraction/IServiceProvider.h"
@@ -14,10 +15,8 @@ namespace GameTest {
 class GivenServices final : public Voskari::DependencyInjection::Abstraction::IServiceProvider
 {
 public:
-    static std::shared_ptr<GivenServices> Make()
-    {
-        return std::shared_ptr<GivenServices>(new GivenServices());
-    }
+    GivenServices() = default;
+    static std::shared_ptr<GivenServices> Make() { return std::make_shared<GivenServices>(); }
 
     template <class T>
     void Add(T* service)
@@ -32,7 +31,6 @@ public:
     }
 
 private:
-    GivenServices() = default;
     std::map<std::type_index, Voskari::DependencyInjection::Data::ServiceObject> _services;
 };
 
