@@ -475,7 +475,7 @@ void EnemyManager::OnCloseLevel()
     const Voskari::StorageSystem::Abstraction::SaveGroup saveTogether(_storageOperation);
     _waveService->AddPassedStages();
     if (_currencyService != nullptr) {
-        UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event.Pointer());
+        UI::Screen::WinScreen::CreditStageReward(*_waveService, *_currencyService, _event);
     }
 }
 
